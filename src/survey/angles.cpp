@@ -1,0 +1,22 @@
+#include "survey/angles.h"
+
+#include <cmath>
+
+namespace survey {
+
+Real rad(Real degrees) { return degrees * (pi / 180.0L); }
+Real deg(Real radians) { return radians * (180.0L / pi); }
+Real sinDeg(Real degrees) { return std::sin(rad(degrees)); }
+Real cosDeg(Real degrees) { return std::cos(rad(degrees)); }
+Real cot(Real degrees) { return 1.0L / std::tan(rad(degrees)); }
+Real arctanDeg(Real ratio) { return deg(std::atan(ratio)); }
+Real atan2Deg(Real y, Real x) { return deg(std::atan2(y, x)); }
+Real arcsinDeg(Real sine) { return atan2Deg(sine, std::sqrt(1.0L - sine * sine)); }
+
+Real wrapByOneTurn(Real direction) {
+    if (direction > 360.0L) direction -= 360.0L;
+    if (direction < 0.0L) direction += 360.0L;
+    return direction;
+}
+
+}  // namespace survey

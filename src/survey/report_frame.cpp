@@ -1,0 +1,44 @@
+#include "survey/report_frame.h"
+
+#include "survey/number_printing.h"
+
+namespace survey {
+
+std::string stationLine(std::string_view letter, std::string_view name, std::string_view x, std::string_view y) {
+    std::string line = "Пункт(";
+    line += letter;
+    line += ") ";
+    line += name;
+    line += " X=";
+    line += x;
+    line += " Y=";
+    line += y;
+    return line;
+}
+
+std::string solutionLine(std::string_view caption, Real x, Real y, std::string_view separator) {
+    return std::string(caption) + fixedX(x, separator) + " Y=" + fixedY(y, separator);
+}
+
+std::string differencesLine(Real dX, Real dY, std::string_view separator, std::string_view between) {
+    return "Расхождение по Х= " + fixedX(dX, separator) + std::string(between) + "Расхождение по Y= " +
+           fixedY(dY, separator);
+}
+
+std::string classLine(const ClassLabel& label) {
+    return "Расхождение координат удовлетворяет требованиям для " + label.text;
+}
+
+std::string meansLine(Real x1, Real y1, Real x2, Real y2, std::string_view separator) {
+    return "Средние координаты:  X=" + fixedX((x1 + x2) / 2, separator) + " Y=" + fixedY((y1 + y2) / 2, separator);
+}
+
+std::string errorLine(std::string_view caption, Real error, std::string_view separator) {
+    return std::string(caption) + fixedError(error, separator);
+}
+
+std::string meanErrorLine(Real m1, Real m2, std::string_view separator) {
+    return "Cреднее СКП определения места M= " + fixedError((m1 + m2) / 2, separator);
+}
+
+}  // namespace survey

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "survey/real.h"
+#include "survey/task_picture.h"
+
+// The lines that every intersection report shares, in the order of the report: stations, solutions,
+// differences, class, means, position errors.
+namespace survey {
+
+// "Пункт(" + letter + ") " + name + " X=" + x + " Y=" + y, with the texts as typed.
+std::string stationLine(std::string_view letter, std::string_view name, std::string_view x, std::string_view y);
+
+// caption (ending in ":  X= ") + X as fixed(10,1) + " Y=" + Y as fixed(9,1).
+std::string solutionLine(std::string_view caption, Real x, Real y, std::string_view separator);
+
+// "Расхождение по Х= " + dX + between + "Расхождение по Y= " + dY.
+std::string differencesLine(Real dX, Real dY, std::string_view separator, std::string_view between = "");
+
+// "Расхождение координат удовлетворяет требованиям для " + the class label's text.
+std::string classLine(const ClassLabel& label);
+
+// "Средние координаты:  X=" + mean X + " Y=" + mean Y.
+std::string meansLine(Real x1, Real y1, Real x2, Real y2, std::string_view separator);
+
+// caption (ending in "M1= " or "M2= ") + the error as fixed(5,2).
+std::string errorLine(std::string_view caption, Real error, std::string_view separator);
+
+// "Cреднее СКП определения места M= " + (M1 + M2)/2 as fixed(5,2); the first letter is a Latin C.
+std::string meanErrorLine(Real m1, Real m2, std::string_view separator);
+
+}  // namespace survey

@@ -1,0 +1,58 @@
+#include "survey/task_picture.h"
+
+#include <stdexcept>
+
+#include "survey/arithmetic_faults.h"
+#include "survey/number_reading.h"
+
+namespace survey {
+
+TaskPicture::TaskPicture(std::span<const FieldDesign> designs, std::string_view labelCaption,
+                         std::string decimalSeparator)
+    : separator(std::move(decimalSeparator)) {
+    for (const FieldDesign& design : designs) fields.emplace(design.control, design.sample);
+    label.text = labelCaption;
+}
+
+const std::string& TaskPicture::text(std::string_view control) const {
+    const auto found = fields.find(control);
+    if (found == fields.end()) throw std::logic_error("no field " + std::string(control));
+    return found->second;
+}
+
+Real TaskPicture::number(std::string_view control) const { return readNumber(text(control), separator); }
+
+bool TaskPicture::isChecked(std::string_view control) const {
+    const auto found = checked.find(control);
+    if (found == checked.end()) throw std::logic_error("no radio button " + std::string(control));
+    return found->second;
+}
+
+void TaskPicture::setText(std::string_view control, std::string newText) {
+    raisePendingArithmeticFault();
+    const auto found = fields.find(control);
+    if (found == fields.end()) throw std::logic_error("no field " + std::string(control));
+    found->second = std::move(newText);
+}
+
+void TaskPicture::setChecked(std::string_view control, bool value) {
+    raisePendingArithmeticFault();
+    checked[std::string(control)] = value;
+}
+
+void TaskPicture::append(std::string line) {
+    raisePendingArithmeticFault();
+    appended.push_back(std::move(line));
+}
+
+void TaskPicture::tell(std::string message) {
+    raisePendingArithmeticFault();
+    messages.push_back(std::move(message));
+}
+
+void TaskPicture::setLabel(ClassLabel newLabel) {
+    raisePendingArithmeticFault();
+    label = std::move(newLabel);
+}
+
+}  // namespace survey

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "survey/real.h"
+
+namespace survey {
+
+// The class label of an intersection window.
+struct ClassLabel {
+    std::string text;
+    bool visible = false;
+    bool red = false;
+    bool operator==(const ClassLabel&) const = default;
+};
+
+// One input field of a task window as designed: its control name, what it holds, its sample text.
+struct FieldDesign {
+    std::string_view control;
+    std::string_view meaning;
+    std::string_view sample;
+};
+
+// A plain-data picture of a task window that a command works on: the field texts, the checked state of
+// its radio buttons, its class label, and what the command adds (report lines, message-box texts).
+// Every read and every visible effect first raises a pending arithmetic fault, so a command stops at
+// the step where a fault happened and keeps what it did before.
+class TaskPicture {
+public:
+    TaskPicture() = default;
+    // A fresh window: the designed sample texts and the label's design caption, hidden.
+    TaskPicture(std::span<const FieldDesign> fields, std::string_view labelCaption, std::string separator);
+
+    std::string separator;
+    std::map<std::string, std::string, std::less<>> fields;
+    std::map<std::string, bool, std::less<>> checked;
+    ClassLabel label;
+    std::vector<std::string> appended;
+    std::vector<std::string> messages;
+
+    const std::string& text(std::string_view control) const;
+    Real number(std::string_view control) const;
+    bool isChecked(std::string_view control) const;
+
+    void setText(std::string_view control, std::string text);
+    void setChecked(std::string_view control, bool value);
+    void append(std::string line);
+    void tell(std::string message);
+    void setLabel(ClassLabel newLabel);
+};
+
+}  // namespace survey
