@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "shell/application_identity.h"
+#include "shell/geogez_window.h"
+#include "shell/program_windows.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("geotasks"));
+    QApplication::setWindowIcon(shell::programIcon());
+
+    shell::ProgramWindows windows;
+    windows.form4->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,41 @@
+#include "shell/about_window.h"
+
+#include <QLabel>
+
+#include "shell/application_identity.h"
+#include "shell/placement.h"
+
+namespace shell {
+
+TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TForm7"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(windowFont());
+    setFixedSize(199, 96);
+
+    const auto addLine = [this](const char* name, int x, int y, int w, const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(x, y, w, 13);
+    };
+    addLine("Label1", 4, 12, 58, QStringLiteral("Версия 1.0 "));
+    addLine("Label2", 4, 36, 189, QStringLiteral("Автор  разработчики geotasks"));
+    addLine("Label3", 4, 64, 165, QStringLiteral("Проект geotasks"));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(92, 4, 32, 32);
+    image->setPixmap(programIcon().pixmap(32, 32));
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+}  // namespace shell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace shell {
+
+// The About window TForm7: version, authors and project, and the program's icon; closed with its close box.
+class TForm7 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+}  // namespace shell

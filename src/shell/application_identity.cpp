@@ -1,0 +1,50 @@
+#include "shell/application_identity.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+
+namespace shell {
+
+QFont windowFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+namespace {
+
+// A triangle of control points with the sight lines to a determined point in its middle.
+QPixmap iconPicture(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(QPen(QColor(20, 60, 140), 1.5));
+    painter.setBrush(QColor(250, 240, 200));
+    const QPolygonF triangle{QPointF(16, 3), QPointF(29, 27), QPointF(3, 27)};
+    painter.drawPolygon(triangle);
+    painter.setPen(QPen(QColor(0, 130, 60), 1.2));
+    const QPointF point(16, 19);
+    for (const QPointF& corner : triangle) painter.drawLine(corner, point);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 30, 30));
+    painter.drawEllipse(point, 2.5, 2.5);
+    painter.setBrush(QColor(20, 60, 140));
+    for (const QPointF& corner : triangle) painter.drawEllipse(corner, 2.2, 2.2);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon programIcon() {
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (int size : {16, 32, 48, 64}) drawn.addPixmap(iconPicture(size));
+        return drawn;
+    }();
+    return icon;
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include "shell/geogez_window.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "shell/application_identity.h"
+#include "shell/placement.h"
+
+namespace shell {
+namespace {
+
+struct ChooserItem {
+    const char* control;
+    int top;
+    int width;
+    const char* caption;
+};
+
+constexpr std::array<ChooserItem, 6> chooserItems{{
+    {"RadioButton1", 20, 213, "Прямая и комбинированная засечка"},
+    {"RadioButton2", 44, 113, "Обратная засечка"},
+    {"RadioButton3", 68, 113, "Линейная засечка"},
+    {"RadioButton4", 92, 157, "Линейно-угловая засечка"},
+    {"RadioButton5", 116, 161, "Полигонометрический ход"},
+    {"RadioButton6", 140, 113, "О программе"},
+}};
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(applicationTitle);
+    setFont(windowFont());
+    resize(276 - 8, 209 - 27);
+
+    auto* group = new QGroupBox(QStringLiteral("Выбор"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(16, 8, 233, 169);
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < chooserItems.size(); ++i) {
+        const ChooserItem& item = chooserItems[i];
+        auto* button = new QRadioButton(QString::fromUtf8(item.caption), group);
+        button->setObjectName(QString::fromLatin1(item.control));
+        button->setGeometry(12, item.top, item.width, 17);
+        connect(button, &QRadioButton::toggled, this, [this, i](bool selected) {
+            if (selected) showTaskWindow(i);
+        });
+        if (previous != nullptr) QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void TForm4::showTaskWindow(std::size_t index) {
+    QWidget* window = windows_[index];
+    if (window == nullptr) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(this);
+    }
+    QWidget::showEvent(event);
+}
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/report_printing.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+#include <QPainter>
+#include <QPrinter>
+
+namespace shell {
+namespace {
+
+class PlainTextPage {
+public:
+    PlainTextPage(QPrinter& printer, QPainter& painter)
+        : printer_(printer),
+          painter_(painter),
+          metrics_(painter.font(), &printer),
+          width_(printer.pageRect(QPrinter::DevicePixel).width()),
+          height_(printer.pageRect(QPrinter::DevicePixel).height()),
+          lineHeight_(metrics_.height()),
+          tabWidth_(8 * metrics_.averageCharWidth()) {}
+
+    void printRow(const QString& row) {
+        beginLine();
+        QString piece;
+        qreal x = 0;
+        for (const QChar c : row) {
+            if (c == QLatin1Char('\t')) {
+                draw(piece, x);
+                x = (std::floor(x / tabWidth_) + 1) * tabWidth_;
+                if (x >= width_) {
+                    breakLine();
+                    x = 0;
+                }
+                continue;
+            }
+            if (x + metrics_.horizontalAdvance(piece + c) > width_ && (x > 0 || !piece.isEmpty())) {
+                draw(piece, x);
+                breakLine();
+                x = 0;
+            }
+            piece += c;
+        }
+        draw(piece, x);
+        y_ += lineHeight_;
+    }
+
+private:
+    // A printed line starts on a new page when it would come closer to the bottom than two line heights.
+    void beginLine() {
+        if (y_ > 0 && height_ - y_ < 2 * lineHeight_) {
+            printer_.newPage();
+            y_ = 0;
+        }
+    }
+
+    void breakLine() {
+        y_ += lineHeight_;
+        beginLine();
+    }
+
+    void draw(QString& piece, qreal& x) {
+        if (piece.isEmpty()) return;
+        painter_.drawText(QPointF(x, y_ + metrics_.ascent()), piece);
+        x += metrics_.horizontalAdvance(piece);
+        piece.clear();
+    }
+
+    QPrinter& printer_;
+    QPainter& painter_;
+    QFontMetricsF metrics_;
+    qreal width_;
+    qreal height_;
+    qreal lineHeight_;
+    qreal tabWidth_;
+    qreal y_ = 0;
+};
+
+}  // namespace
+
+bool printReportRows(QPrinter& printer, const QStringList& rows) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    PlainTextPage page(printer, painter);
+    for (const QString& row : rows) page.printRow(row);
+    return painter.end();
+}
+
+}  // namespace shell

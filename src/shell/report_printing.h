@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QPrinter;
+
+namespace shell {
+
+// Prints report rows as plain text in the printer's default font: each row from the left edge of the
+// printable area, one line height apart; a row too wide for the page continues on the next printed line,
+// broken after the last character that fits; a tab advances to the next multiple of eight average
+// character widths; a new page begins when the next line would come closer to the bottom than twice the
+// line height. Returns false when the printer could not be started.
+bool printReportRows(QPrinter& printer, const QStringList& rows);
+
+}  // namespace shell

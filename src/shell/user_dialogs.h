@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace shell {
+
+// How a window's save dialog is set up: the current file name (the designed name, or the full path of
+// the last accepted Save as), the default extension without a period ("" for none) and the file-type
+// filters in Qt's form ("Текстовой файл (*.txt)").
+struct SaveDialogSetup {
+    QString fileName;
+    QString defaultSuffix;
+    QStringList filters;
+};
+
+// File-type filters from "description|pattern|description|pattern" pairs, in Qt's form.
+QStringList fileTypeFilters(const QString& pairs);
+
+// The modal dialogs and boxes of the program, behind one seam that tests replace so that no test ever
+// blocks on a modal window.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // The path the user accepted, or nothing when cancelled.
+    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) = 0;
+    // True when the user accepted the print dialog for `printer`.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The error box: error icon, one OK button, the application's title as caption.
+    virtual void showError(QWidget* parent, const QString& message) = 0;
+    // The plain message box with an OK button.
+    virtual void showMessage(QWidget* parent, const QString& message) = 0;
+};
+
+// The dialogs in use: the real ones unless a test installed its own.
+UserDialogs& userDialogs();
+// Installs `dialogs` (not owned) in place of the real ones; nullptr restores the real ones.
+void installUserDialogs(UserDialogs* dialogs);
+
+}  // namespace shell
