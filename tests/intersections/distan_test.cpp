@@ -1,0 +1,186 @@
+#include "intersections/distan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "survey/arithmetic_faults.h"
+#include "survey/command_error.h"
+#include "survey/number_printing.h"
+#include "survey/number_reading.h"
+
+namespace {
+
+using intersections::distan::compute;
+using intersections::distan::newPicture;
+
+std::optional<std::string> run(survey::TaskPicture& picture) {
+    survey::clearArithmeticFaults();
+    try {
+        compute(picture);
+    } catch (const survey::CommandError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+struct Point {
+    Real x;
+    Real y;
+};
+
+Point solutionOf(const std::string& line) {
+    const std::size_t x = line.find("X= ") + 3;
+    const std::size_t y = line.find(" Y=");
+    return {*survey::parseNumber(line.substr(x, y - x), ","), *survey::parseNumber(line.substr(y + 3), ",")};
+}
+
+// Places stations A, B, C and the distances to P in the fields.
+void setProblem(survey::TaskPicture& picture, Point a, Point b, Point c, Real da, Real db, Real dc) {
+    const auto set = [&picture](const char* control, Real value) {
+        picture.fields[control] = survey::general(value, ",");
+    };
+    set("Edit6", a.x), set("Edit7", a.y), set("Edit5", b.x), set("Edit8", b.y), set("Edit4", c.x), set("Edit9", c.y);
+    set("Edit12", da), set("Edit11", db), set("Edit10", dc);
+}
+
+TEST(Distan, SampleLetterForLetter) {
+    survey::TaskPicture picture = newPicture(",");
+    ASSERT_EQ(run(picture), std::nullopt);
+    const std::vector<std::string> expected{
+        "Вычисление линейной засечки",
+        "Пункт(\u0410) Арусино X=4850000 Y=8448000",
+        "Приведенное расстояние \u0410\u0420=5700",
+        "Пункт(\u0412) Вязники X=4850000 Y=8444000",
+        "Приведенное расстояние \u0412\u0420=4000",
+        "Пункт(\u0421) Столбы X=4850000 Y=8440000",
+        "Приведенное расстояние \u0421\u0420=5700",
+        "Определяемый пункт Орех",
+        "Координаты по пунктам \u0410\u0412:  X= 4853999,5 Y=8443938,8",
+        "Координаты по пунктам \u0412\u0421:  X= 4853999,5 Y=8444061,3",
+        "Расхождение по \u0425= 0,0Расхождение по Y= 122,5",
+        "Расхождение координат удовлетворяет требованиям для Большое расхождение координат",
+        "Средние координаты:  X=4853999,5 Y=8444000,0",
+        "СКП определения места по \u0412\u0421\u0420 M1= 0,99",
+        "СКП определения места по \u0410\u0412\u0420 M2= 0,99",
+        "Cреднее СКП определения места M= 0,99",
+        "При СКП измерения расстояний m= 0,5 метров",
+    };
+    ASSERT_EQ(picture.appended.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(picture.appended[i], expected[i]) << "line " << i + 1;
+    EXPECT_EQ(picture.label, (survey::ClassLabel{"Большое расхождение координат", true, true}));
+}
+
+// The consistent problem with bases not parallel to an axis, turned about the origin: A (0, 0),
+// B (300, 400), C (0, 800), distances 400, 300, 400. Both solutions are P (0, 400), on the right of A to B
+// and of B to C; the other intersections (384, 112) and (384, 688) are never taken. Both error estimates
+// have x = 0.8: 0.5·√2/0.8 prints 0,88.
+class DistanConsistentProblem : public testing::TestWithParam<Real> {};
+
+TEST_P(DistanConsistentProblem, BothSolutionsOnTheRightOfTheBases) {
+    const Real turn = GetParam() * survey::pi / 180;
+    const auto turned = [turn](Real x, Real y) {
+        return Point{x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+    };
+    const Point a = turned(0, 0), b = turned(300, 400), c = turned(0, 800), p = turned(0, 400);
+    survey::TaskPicture picture = newPicture(",");
+    setProblem(picture, a, b, c, 400, 300, 400);
+    ASSERT_EQ(run(picture), std::nullopt);
+    ASSERT_EQ(picture.appended.size(), 17u);
+    for (std::size_t line : {8u, 9u}) {
+        const Point solution = solutionOf(picture.appended[line]);
+        EXPECT_NEAR(solution.x, p.x, 0.051L) << picture.appended[line];
+        EXPECT_NEAR(solution.y, p.y, 0.051L) << picture.appended[line];
+    }
+    // Right of a direction (dX, dY) in a plan with X north and Y east: dX·(Yp − Ya) − dY·(Xp − Xa) > 0.
+    const Point first = solutionOf(picture.appended[8]);
+    EXPECT_GT((b.x - a.x) * (first.y - a.y) - (b.y - a.y) * (first.x - a.x), 0);
+    EXPECT_EQ(picture.label.text, "AC-0,4");
+    EXPECT_EQ(picture.appended[13], "СКП определения места по \u0412\u0421\u0420 M1= 0,88");
+    EXPECT_EQ(picture.appended[14], "СКП определения места по \u0410\u0412\u0420 M2= 0,88");
+    EXPECT_EQ(picture.appended[15], "Cреднее СКП определения места M= 0,88");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, DistanConsistentProblem, testing::Values(0, 37, 90, 180, 250, 333));
+
+// Whenever the circles of both pairs meet, the point is at the typed distances from all three stations,
+// whatever the directions of the bases; equal distances put the foot of the perpendicular at the middle.
+struct Figure {
+    const char* what;
+    Point a, b, c, p;
+};
+
+class DistanFigure : public testing::TestWithParam<Figure> {};
+
+TEST_P(DistanFigure, ThePointIsAtTheTypedDistances) {
+    const Figure& f = GetParam();
+    const auto distance = [](Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); };
+    survey::TaskPicture picture = newPicture(",");
+    setProblem(picture, f.a, f.b, f.c, distance(f.a, f.p), distance(f.b, f.p), distance(f.c, f.p));
+    ASSERT_EQ(run(picture), std::nullopt);
+    ASSERT_EQ(picture.appended.size(), 17u);
+    for (std::size_t line : {8u, 9u}) {
+        const Point solution = solutionOf(picture.appended[line]);
+        EXPECT_NEAR(solution.x, f.p.x, 0.051L) << picture.appended[line];
+        EXPECT_NEAR(solution.y, f.p.y, 0.051L) << picture.appended[line];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, DistanFigure,
+    testing::Values(Figure{"bases_southward", {5000, 1000}, {2000, 1500}, {-1000, 1000}, {2000, 500}},
+                    Figure{"bases_westward", {100, 9000}, {-400, 6000}, {200, 3000}, {1500, 6200}},
+                    Figure{"equal_distances", {0, 0}, {0, 1000}, {0, 2000}, {-500, 1000}},
+                    Figure{"large_coordinates", {6263553.3, 7619431.7}, {6267973.2, 7621353.2},
+                           {6266433.2, 7626342.4}, {6263841.6, 7623411.2}}),
+    [](const testing::TestParamInfo<Figure>& info) { return std::string(info.param.what); });
+
+TEST(Distan, TheFirstBadFieldInReadingOrderIsNamed) {
+    const std::vector<const char*> order{"Edit6", "Edit5", "Edit7", "Edit8", "Edit11",
+                                         "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"};
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        survey::TaskPicture picture = newPicture(",");
+        for (std::size_t i = first; i < order.size(); ++i) picture.fields[order[i]] = std::string("bad ") + order[i];
+        EXPECT_EQ(run(picture), "'bad " + std::string(order[first]) + "' is not a valid floating point value.");
+        EXPECT_TRUE(picture.appended.empty());
+        EXPECT_EQ(picture.label.visible, std::string(order[first]) == "Edit14") << order[first];
+    }
+}
+
+struct Fault {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> texts;
+    const char* message;
+    bool labelShown;
+};
+
+class DistanFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(DistanFault, StopsAtItsStepWithNoReportLine) {
+    survey::TaskPicture picture = newPicture(",");
+    for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
+    EXPECT_EQ(run(picture), GetParam().message);
+    EXPECT_TRUE(picture.appended.empty());
+    EXPECT_EQ(picture.label.visible, GetParam().labelShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DistanFault,
+    testing::Values(
+        // Two stations at one place: the base is zero before the label changes, and the fault comes
+        // before the distance that is not a number is read.
+        Fault{"A_and_B_coincide", {{"Edit5", "4850000"}, {"Edit8", "8448000"}, {"Edit11", "?"}},
+              survey::divisionByZeroMessage, false},
+        Fault{"B_and_C_coincide", {{"Edit4", "4850000"}, {"Edit9", "8444000"}}, survey::divisionByZeroMessage,
+              false},
+        // Circles that do not meet still give a point and a label; the error estimate's arcsine of more
+        // than 1 then stops the command before any report line.
+        Fault{"base_longer_than_both_distances", {{"Edit12", "100"}, {"Edit11", "3000"}},
+              survey::invalidOperationMessage, true},
+        Fault{"one_circle_inside_the_other", {{"Edit10", "100000"}}, survey::invalidOperationMessage, true}),
+    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+
+}  // namespace

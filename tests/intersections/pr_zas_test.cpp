@@ -1,0 +1,268 @@
+#include "intersections/pr_zas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "survey/arithmetic_faults.h"
+#include "survey/command_error.h"
+#include "survey/number_printing.h"
+#include "survey/number_reading.h"
+
+namespace {
+
+using intersections::pr_zas::compute;
+using intersections::pr_zas::Mode;
+using intersections::pr_zas::newPicture;
+
+// Runs the command as a window does: faults cleared first; the error box's text, if it stopped.
+std::optional<std::string> run(survey::TaskPicture& picture) {
+    survey::clearArithmeticFaults();
+    try {
+        compute(picture);
+    } catch (const survey::CommandError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
+struct Point {
+    Real x;
+    Real y;
+};
+
+// The point of a solution line "...:  X= <x> Y=<y>".
+Point solutionOf(const std::string& line) {
+    const std::size_t x = line.find("X= ") + 3;
+    const std::size_t y = line.find(" Y=");
+    return {*survey::parseNumber(line.substr(x, y - x), ","), *survey::parseNumber(line.substr(y + 3), ",")};
+}
+
+void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(PrZas, SampleInForwardModeLetterForLetter) {
+    survey::TaskPicture picture = newPicture(",");
+    ASSERT_EQ(run(picture), std::nullopt);
+    expectLines(picture.appended, {
+        "Прямая засечка",
+        "Пункт(\u0410) Елань X=7020153,8 Y=8526855,4",
+        "Горизонтальный уголa PAB =33,4747",
+        "Горизонтальный угол A\u0412P=39,4425",
+        "Пункт(\u0412) Залудье X=7018153,7 Y=8522105,0",
+        "Горизонтальный угол PBC=39,4425",
+        "Горизонтальный угол BCP=33,4747",
+        "Пункт(\u0421) Озерный X=7020153,8 Y=8517354,6",
+        "Определяемый пункт Корба",
+        "Координаты по пунктам \u0410\u0412:  X= 7017303,5 Y=8524955,1",
+        "Координаты по пунктам \u0412\u0421:  X= 7017303,5 Y=8519254,9",
+        "Расхождение по \u0425= 0,0Расхождение по Y= 5700,1",
+        "Расхождение координат удовлетворяет требованиям для Большое расхождение координат",
+        "Средние координаты:  X=7017303,5 Y=8522105,0",
+        "СКП определения места по \u0410\u0412\u0421 M1= 0,35",
+        "СКП определения места по \u0410\u0412\u0421 M2= 0,35",
+        "Cреднее СКП определения места M= 0,35",
+        "При СКП измерения углов теодолитом m= 15 секунд",
+    });
+    EXPECT_EQ(picture.label, (survey::ClassLabel{"Большое расхождение координат", true, true}));
+}
+
+// Combined mode turns the angles at P into station angles in the fields and switches the window to
+// forward mode; the report of that run is the combined one, with the errors over the angles at P as
+// typed. A second run on the same fields is then a forward run to the same point.
+TEST(PrZas, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAgain) {
+    survey::TaskPicture picture = newPicture(",", Mode::combined);
+    ASSERT_EQ(run(picture), std::nullopt);
+    expectLines(picture.appended, {
+        "Комбинированная засечка",
+        "Пункт(\u0410) Елань X=7020153,8 Y=8526855,4",
+        "Горизонтальный уголa APB =107,0828",
+        "Горизонтальный угол A\u0412P=39,4425",
+        "Пункт(\u0412) Залудье X=7018153,7 Y=8522105,0",
+        "Горизонтальный угол PBC=39,4425",
+        "Горизонтальный угол PCB=107,0828",
+        "Пункт(\u0421) Озерный X=7020153,8 Y=8517354,6",
+        "Определяемый пункт Корба",
+        "Координаты по пунктам \u0410\u0412:  X= 7015600,4 Y=8530664,8",
+        "Координаты по пунктам \u0412\u0421:  X= 7015600,4 Y=8513545,2",
+        "Расхождение по \u0425= 0,0Расхождение по Y= 17119,6",
+        "Расхождение координат удовлетворяет требованиям для Большое расхождение координат",
+        "Средние координаты:  X=7015600,4 Y=8522105,0",
+        "СКП определения места по \u0410\u0412\u0421 M1= 1,04",
+        "СКП определения места по \u0410\u0412\u0421 M2= 1,04",
+        "Cреднее СКП определения места M= 1,04",
+        "При СКП измерения углов теодолитом m= 15 секунд",
+    });
+    EXPECT_EQ(picture.text("Edit5"), "107,0828");
+    EXPECT_EQ(picture.text("Edit7"), "107,0828");
+    EXPECT_EQ(intersections::pr_zas::mode(picture), Mode::forward);
+    EXPECT_TRUE(picture.isChecked("RadioButton1"));
+    EXPECT_FALSE(picture.isChecked("RadioButton2"));
+
+    const std::vector<std::string> first = picture.appended;
+    picture.appended.clear();
+    ASSERT_EQ(run(picture), std::nullopt);
+    ASSERT_EQ(picture.appended.size(), 18u);
+    EXPECT_EQ(picture.appended[0], "Прямая засечка");
+    EXPECT_EQ(picture.appended[2], "Горизонтальный уголa PAB =107,0828");
+    EXPECT_EQ(picture.appended[6], "Горизонтальный угол BCP=107,0828");
+    for (std::size_t i : {9u, 10u, 11u, 13u}) EXPECT_EQ(picture.appended[i], first[i]) << "line " << i + 1;
+    // Forward errors divide by the angles at P derived from the station angles: 1,41 here.
+    EXPECT_EQ(picture.appended[16], "Cреднее СКП определения места M= 1,41");
+    EXPECT_EQ(picture.text("Edit5"), "107,0828");
+    EXPECT_EQ(intersections::pr_zas::mode(picture), Mode::forward);
+}
+
+// The stations on one straight base, P fixed by angles of 45 and 90 degrees, the whole figure turned
+// about the origin: both solutions fall on the one point on the left of the directed bases A to B and
+// B to C (its mirror image over the base, on the right, is never taken), in both modes.
+struct TurnedProblem {
+    Real turnDegrees;
+    Mode mode;
+};
+
+class PrZasConsistentProblem : public testing::TestWithParam<TurnedProblem> {};
+
+TEST_P(PrZasConsistentProblem, BothSolutionsOnTheLeftOfTheBases) {
+    const Real turn = GetParam().turnDegrees * survey::pi / 180;
+    const auto turned = [turn](Real x, Real y) {
+        return Point{x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+    };
+    const Point a = turned(0, 200), b = turned(0, 400), c = turned(0, 600), p = turned(200, 400);
+
+    survey::TaskPicture picture = newPicture(",", GetParam().mode);
+    const auto set = [&picture](const char* control, Real value) {
+        picture.fields[control] = survey::general(value, ",");
+    };
+    set("Edit8", a.x), set("Edit12", a.y), set("Edit9", b.x), set("Edit13", b.y), set("Edit10", c.x),
+        set("Edit14", c.y);
+    picture.fields["Edit5"] = "45";
+    picture.fields["Edit6"] = "90";
+    picture.fields["Edit11"] = "90";
+    picture.fields["Edit7"] = "45";
+    ASSERT_EQ(run(picture), std::nullopt);
+    ASSERT_EQ(picture.appended.size(), 18u);
+
+    for (std::size_t line : {9u, 10u}) {
+        const Point solution = solutionOf(picture.appended[line]);
+        EXPECT_NEAR(solution.x, p.x, 0.051L) << picture.appended[line];
+        EXPECT_NEAR(solution.y, p.y, 0.051L) << picture.appended[line];
+    }
+    // Left of a direction (dX, dY) in a plan with X north and Y east: dX·(Yp − Ya) − dY·(Xp − Xa) < 0.
+    const Point first = solutionOf(picture.appended[9]);
+    EXPECT_LT((b.x - a.x) * (first.y - a.y) - (b.y - a.y) * (first.x - a.x), 0);
+    EXPECT_EQ(picture.label.text, "AC-0,4");
+    EXPECT_FALSE(picture.label.red);
+    // Both bases are 0.2 km: M1 = M2 = M.
+    EXPECT_EQ(picture.appended[14], "СКП определения места по \u0410\u0412\u0421 M1= 0,04");
+    EXPECT_EQ(picture.appended[15], "СКП определения места по \u0410\u0412\u0421 M2= 0,04");
+    EXPECT_EQ(picture.appended[16], "Cреднее СКП определения места M= 0,04");
+    // In combined mode the typed angles at P equal the station angles here, so the rewrite writes 45.
+    EXPECT_EQ(picture.text("Edit5"), "45");
+    EXPECT_EQ(picture.text("Edit7"), "45");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PrZasConsistentProblem,
+                         testing::Values(TurnedProblem{0, Mode::forward}, TurnedProblem{0, Mode::combined},
+                                         TurnedProblem{90, Mode::forward}, TurnedProblem{150, Mode::forward},
+                                         TurnedProblem{225, Mode::combined}, TurnedProblem{300, Mode::forward}));
+
+// Each field in the order the command first reads it: with it and every later field not a number, the
+// error names exactly that field.
+struct ReadingOrder {
+    Mode mode;
+    std::vector<const char*> controls;
+};
+
+class PrZasReadingOrder : public testing::TestWithParam<ReadingOrder> {};
+
+TEST_P(PrZasReadingOrder, TheFirstBadFieldIsNamed) {
+    const std::vector<const char*>& order = GetParam().controls;
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        survey::TaskPicture picture = newPicture(",", GetParam().mode);
+        for (std::size_t i = first; i < order.size(); ++i) picture.fields[order[i]] = std::string("bad ") + order[i];
+        EXPECT_EQ(run(picture), "'bad " + std::string(order[first]) + "' is not a valid floating point value.");
+        EXPECT_TRUE(picture.appended.empty());
+        // Only the angle accuracy is read after the check.
+        const bool afterCheck = std::string(order[first]) == "Edit15";
+        EXPECT_EQ(picture.label.visible, afterCheck) << order[first];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PrZasReadingOrder,
+    testing::Values(ReadingOrder{Mode::forward, {"Edit6", "Edit8", "Edit5", "Edit9", "Edit13", "Edit12", "Edit7",
+                                                 "Edit11", "Edit10", "Edit14", "Edit15"}},
+                    ReadingOrder{Mode::combined, {"Edit5", "Edit6", "Edit7", "Edit11", "Edit8", "Edit9", "Edit13",
+                                                  "Edit12", "Edit10", "Edit14", "Edit15"}}));
+
+// What stays done when a combined run stops: both angles at P are read before either field is written,
+// so a bad row P or row C keeps the window as typed and in combined mode; once both fields are written
+// the window is in forward mode, whatever fails later.
+TEST(PrZas, CombinedRunThatStopsKeepsFieldsAndModeConsistent) {
+    survey::TaskPicture badRowP = newPicture(",", Mode::combined);
+    badRowP.fields["Edit7"] = "3x";
+    EXPECT_EQ(run(badRowP), "'3x' is not a valid floating point value.");
+    EXPECT_EQ(badRowP.text("Edit5"), "33,4747");
+    EXPECT_EQ(intersections::pr_zas::mode(badRowP), Mode::combined);
+
+    survey::TaskPicture badCoordinate = newPicture(",", Mode::combined);
+    badCoordinate.fields["Edit10"] = "";
+    EXPECT_EQ(run(badCoordinate), "'' is not a valid floating point value.");
+    EXPECT_EQ(badCoordinate.text("Edit5"), "107,0828");
+    EXPECT_EQ(badCoordinate.text("Edit7"), "107,0828");
+    EXPECT_EQ(intersections::pr_zas::mode(badCoordinate), Mode::forward);
+    EXPECT_FALSE(badCoordinate.label.visible);
+    EXPECT_TRUE(badCoordinate.appended.empty());
+}
+
+struct Fault {
+    const char* what;
+    Mode mode;
+    std::vector<std::pair<const char*, const char*>> texts;
+    const char* message;
+    bool labelShown;
+};
+
+class PrZasFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(PrZasFault, StopsAtItsStepWithNoReportLine) {
+    survey::TaskPicture picture = newPicture(",", GetParam().mode);
+    for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
+    EXPECT_EQ(run(picture), GetParam().message);
+    EXPECT_TRUE(picture.appended.empty());
+    EXPECT_EQ(picture.label.visible, GetParam().labelShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrZasFault,
+    testing::Values(
+        Fault{"zero angle", Mode::forward, {{"Edit11", "0"}}, survey::divisionByZeroMessage, false},
+        // The cotangent of the zero angle fails before the later field that is not a number is read.
+        Fault{"zero angle before a bad coordinate", Mode::forward, {{"Edit5", "0"}, {"Edit9", "x"}},
+              survey::divisionByZeroMessage, false},
+        // Station angles of a triangle summing to 180 leave the sight lines parallel: here the two
+        // cotangents cancel exactly in the solution.
+        Fault{"parallel sight lines", Mode::forward, {{"Edit5", "30"}, {"Edit6", "150"}},
+              survey::divisionByZeroMessage, false},
+        // Here they do not quite cancel: the point flies off, the label shows it, and the angle at P of
+        // exactly 0 stops the error estimate.
+        Fault{"angle at P of zero in the error estimate", Mode::forward, {{"Edit5", "100"}, {"Edit6", "80"}},
+              survey::divisionByZeroMessage, true},
+        // An angle at P of 0 in combined mode: the sight lines from B and C are parallel, the point flies
+        // off, and the error estimate divides by the squared sine of that angle.
+        Fault{"combined angle at P of zero", Mode::combined, {{"Edit7", "0"}, {"Edit11", "90"}},
+              survey::divisionByZeroMessage, true}),
+    [](const testing::TestParamInfo<Fault>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+}  // namespace
