@@ -1,0 +1,197 @@
+// The three computations of the linear-angular intersection. Each reads a field where its formulas
+// first use it, so the first text that is not a number in that order is the one named, and a fault of
+// an earlier step is raised before a later field is read. All arithmetic comes before the class label
+// is set, and the label before the first report line.
+
+#include <cmath>
+#include <vector>
+
+#include "intersections/lin_ugl.h"
+#include "survey/agreement_check.h"
+#include "survey/angles.h"
+#include "survey/report_frame.h"
+
+namespace intersections::lin_ugl {
+namespace {
+
+using survey::TaskPicture;
+
+struct Stations {
+    Real xA, yA, xB, yB;
+};
+
+struct Point {
+    Real x, y;
+};
+
+// The coordinates in the order the bearing of the base first uses them: XB, XA, YB, YA.
+Stations readStations(const TaskPicture& picture) {
+    Stations s{};
+    s.xB = picture.number("Edit4");
+    s.xA = picture.number("Edit3");
+    s.yB = picture.number("Edit6");
+    s.yA = picture.number("Edit5");
+    return s;
+}
+
+Point polarFix(Real x, Real y, Real distance, Real direction) {
+    return {x + distance * survey::cosDeg(direction), y + distance * survey::sinDeg(direction)};
+}
+
+// Position error of a polar fix: the displacement across the line of sight that the angle error causes
+// at the distance (in kilometres against rho for kilometres), with the distance error.
+Real polarFixError(Real distance, Real angleError, Real distanceError) {
+    const Real across = distance / 1000;
+    const Real angle = angleError / survey::rhoKilometres;
+    return std::sqrt(across * across * (angle * angle) + distanceError * distanceError);
+}
+
+// What the variants' reports say differently.
+struct ReportWording {
+    std::vector<std::string> stationBLines;  // the measurements at B that the variant quotes
+    std::string_view firstSolution;
+    std::string_view secondSolution;
+    std::string_view firstError;
+    std::string_view secondError;
+};
+
+struct Outcome {
+    Point first, second;
+    Real m1, m2;
+};
+
+// The agreement check on the class label, then the report: title, stations with their measurements,
+// the determined point, the two solutions, their differences, the class, the means, the errors and the
+// accuracies typed.
+void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWording& wording) {
+    const std::string& sep = picture.separator;
+    const Real dX = outcome.first.x - outcome.second.x;
+    const Real dY = outcome.first.y - outcome.second.y;
+    survey::checkAgreement(picture, dX, dY);
+
+    picture.append("Вычисление линейно-угловой засечки");
+    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit3"), picture.text("Edit5")));
+    picture.append("Расстояние АР=" + picture.text("Edit7"));
+    picture.append("Угол РАВ=" + picture.text("Edit9"));
+    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit4"), picture.text("Edit6")));
+    for (const std::string& line : wording.stationBLines) picture.append(line);
+    picture.append("Определяемый пункт " + picture.text("Edit13"));
+    picture.append(survey::solutionLine(wording.firstSolution, outcome.first.x, outcome.first.y, sep));
+    picture.append(survey::solutionLine(wording.secondSolution, outcome.second.x, outcome.second.y, sep));
+    picture.append(survey::differencesLine(dX, dY, sep, ".  "));
+    picture.append(survey::classLine(picture.label));
+    picture.append(survey::meansLine(outcome.first.x, outcome.first.y, outcome.second.x, outcome.second.y, sep));
+    picture.append(survey::errorLine(wording.firstError, outcome.m1, sep));
+    picture.append(survey::errorLine(wording.secondError, outcome.m2, sep));
+    picture.append(survey::meanErrorLine(outcome.m1, outcome.m2, sep));
+    picture.append("При СКП измерения расстояний m= " + picture.text("Edit12") + " метров и СКП измерения угла в сек " +
+                   picture.text("Edit11"));
+}
+
+std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text("Edit8"); }
+std::string angleAtBLine(const TaskPicture& picture) { return "Угол РВА=" + picture.text("Edit10"); }
+
+}  // namespace
+
+Real directionFromA(Real xA, Real yA, Real xB, Real yB, Real angleA) {
+    // atan2 with the X difference first: the angle of the base measured from +Y towards +X.
+    const Real base = survey::atan2Deg(xB - xA, yB - yA);
+    return survey::wrapByOneTurn(90 - (angleA + base));
+}
+
+Real directionFromB(Real xA, Real yA, Real xB, Real yB, Real angleB) {
+    const Real bearingAB = survey::atan2Deg(yB - yA, xB - xA);
+    return survey::wrapByOneTurn(angleB + bearingAB + 180);
+}
+
+void computeTwoAnglesTwoDistances(TaskPicture& picture) {
+    const Stations s = readStations(picture);
+    const Real angleA = picture.number("Edit9");
+    const Real angleB = picture.number("Edit10");
+    const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
+    const Real directionBP = directionFromB(s.xA, s.yA, s.xB, s.yB, angleB);
+    const Real distanceA = picture.number("Edit7");
+    const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
+    const Real distanceB = picture.number("Edit8");
+    const Point fromB = polarFix(s.xB, s.yB, distanceB, directionBP);
+
+    const Real angleError = picture.number("Edit11");
+    const Real distanceError = picture.number("Edit12");
+    const Real m1 = polarFixError(distanceA, angleError, distanceError);
+    const Real m2 = polarFixError(distanceB, angleError, distanceError);
+
+    checkAndReport(picture, {fromA, fromB, m1, m2},
+                   {{distanceFromBLine(picture), angleAtBLine(picture)},
+                    "Координаты с пункта А:  X= ",
+                    "Координаты с пункта В:  X= ",
+                    "СКП определения места по А M1= ",
+                    "СКП определения места по В M2= "});
+}
+
+void computeTwoDistancesOneAngle(TaskPicture& picture) {
+    const Stations s = readStations(picture);
+    const Real angleA = picture.number("Edit9");
+    const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
+    const Real distanceA = picture.number("Edit7");
+    const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
+
+    // The circles of radius DA about A and DB about B, lengths in kilometres: K and L are the distances
+    // along the base and across it, as fractions of the base, of the intersection left of A to B.
+    const Real base = std::sqrt((s.xA - s.xB) * (s.xA - s.xB) + (s.yA - s.yB) * (s.yA - s.yB)) / 1000;
+    const Real q = 1 / (base * base);
+    const Real kmA = distanceA / 1000;
+    const Real distanceB = picture.number("Edit8");
+    const Real kmB = distanceB / 1000;
+    const Real along = (kmA * kmA - kmB * kmB) * q / 2 + 0.5L;
+    // The absolute value gives a point also when the circles do not meet; the check shows the misfit.
+    const Real across = std::sqrt(std::fabs(kmA * kmA * q - along * along));
+    const Point byCircles{s.xA + along * (s.xB - s.xA) + across * (s.yB - s.yA),
+                          s.yA + along * (s.yB - s.yA) - across * (s.xB - s.xA)};
+
+    const Real angleError = picture.number("Edit11");
+    const Real distanceError = picture.number("Edit12");
+    const Real m1 = polarFixError(distanceA, angleError, distanceError);
+    const Real m2 = distanceError;
+
+    checkAndReport(picture, {fromA, byCircles, m1, m2},
+                   {{distanceFromBLine(picture)},
+                    "Координаты с пункта А по углу и расстоянию:  X= ",
+                    "Координаты по двум расстояниям:  X= ",
+                    "СКП определения места по M1= ",
+                    "СКП определения места по M2= "});
+}
+
+void computeTwoAnglesOneDistance(TaskPicture& picture) {
+    const Stations s = readStations(picture);
+    const Real angleA = picture.number("Edit9");
+    const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
+    const Real distanceA = picture.number("Edit7");
+    const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
+
+    // Forward intersection from the base by the cotangents of the two angles; an angle of 0 or a sum of
+    // 180 (parallel rays) divides by zero.
+    const Real cotA = survey::cot(angleA);
+    const Real angleB = picture.number("Edit10");
+    const Real cotB = survey::cot(angleB);
+    const Point byAngles{(s.xA * cotB + s.xB * cotA + (s.yB - s.yA)) / (cotA + cotB),
+                         (s.yA * cotB + s.yB * cotA - (s.xB - s.xA)) / (cotA + cotB)};
+
+    const Real angleError = picture.number("Edit11");
+    const Real distanceError = picture.number("Edit12");
+    const Real m1 = polarFixError(distanceA, angleError, distanceError);
+    // The distance from B is not shown in this variant, yet its field still gives the error of the
+    // second fix: the angular part alone at that distance.
+    const Real distanceB = picture.number("Edit8");
+    const Real acrossB = distanceB / 1000;
+    const Real angle = angleError / survey::rhoKilometres;
+    const Real m2 = std::sqrt(acrossB * acrossB * (angle * angle));
+
+    checkAndReport(picture, {fromA, byAngles, m1, m2},
+                   {{angleAtBLine(picture)},
+                    "Координаты с пункта А по углу и расстоянию:  X= ",
+                    "Координаты по двум углам:  X= ",
+                    "СКП определения места M1= ",
+                    "СКП определения места M2= "});
+}
+
+}  // namespace intersections::lin_ugl
