@@ -1,0 +1,161 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "survey/angles.h"
+#include "survey/arithmetic_faults.h"
+#include "survey/number_printing.h"
+#include "survey/number_reading.h"
+#include "traverse/traverse_commands.h"
+#include "traverse/traverse_fields.h"
+
+namespace traverse {
+namespace {
+
+// The misclosure brought within half a turn of zero, so that bearings that arrive a whole turn away from
+// the end bearing (or the turns of a closed traverse) do not bend the angles.
+Real withinHalfTurn(Real misclosure) {
+    Real reduced = misclosure - 360 * std::floor((misclosure + 180) / 360);
+    if (reduced >= 180) reduced -= 360;
+    if (reduced < -180) reduced += 360;
+    return reduced;
+}
+
+// Computed values are kept as the texts a user reads and are read back from them, so that every later
+// step works with the digits the report shows. A pending arithmetic fault stops the command before a
+// value is written.
+class Texts {
+public:
+    explicit Texts(const std::string& separator) : separator_(separator) {}
+
+    Real value(const std::string& text) const { return survey::readNumber(text, separator_); }
+    std::string general(Real value) const {
+        survey::raisePendingArithmeticFault();
+        return survey::general(value, separator_);
+    }
+    std::string fixedX(Real value) const {
+        survey::raisePendingArithmeticFault();
+        return survey::fixedX(value, separator_);
+    }
+    std::string fixedY(Real value) const {
+        survey::raisePendingArithmeticFault();
+        return survey::fixedY(value, separator_);
+    }
+
+private:
+    const std::string& separator_;
+};
+
+std::vector<std::string> reportLines(const survey::TaskPicture& picture, const EnteredTraverse& entered,
+                                     const Adjustment& computed, const Texts& texts) {
+    const auto text = [&picture](std::string_view control) -> const std::string& { return picture.text(control); };
+    const std::size_t sides = computed.legs.size();
+    std::vector<std::string> lines;
+    lines.push_back("Вычисление полигонометрического хода");
+    lines.push_back("Направление с пункта=" + text("Edit1") + " X=" + text("Edit2") + "   Y=" + text("Edit3") +
+                    "  Дир угол=" + texts.general(entered.startDirection));
+    lines.push_back("Начальный пункт=" + text("Edit4") + "   напрвление=" + text("Edit70") + "  X=" + text("Edit5") +
+                    "  Y=" + text("Edit6"));
+    lines.push_back("Уравненный угол=" + computed.angles[0]);
+    for (std::size_t i = 0; i < sides; ++i) {
+        lines.push_back("Пункт  " + entered.names[i] + "  Ур. угол=" + computed.angles[i + 1] +
+                        "Дир угол=" + computed.bearings[i] + "  Расстояние=" + computed.legs[i] +
+                        " Ур.прир\u0425=" + computed.incrementsX[i] + "  Ур.прирY=" + computed.incrementsY[i] +
+                        "  X=" + computed.pointsX[i] + "  Y=" + computed.pointsY[i]);
+    }
+    lines.push_back("Конечный пункт  " + text("Edit67") + " X=" + text("Edit68") + " Y=" + text("Edit69"));
+    lines.push_back("Уравненный угол=" + computed.angles[sides]);
+    lines.push_back("На пункт  " + text("Edit72") + " X=" + text("Edit73") + " Y=" + text("Edit74") +
+                    "  Дир угол=" + texts.general(entered.endDirection));
+    return lines;
+}
+
+}  // namespace
+
+void compute(survey::TaskPicture& picture, TraverseState& traverse) {
+    if (traverse.stage != Stage::entering) return;
+    survey::clearArithmeticFaults();
+    const EnteredTraverse& entered = traverse.entered;
+    const Texts texts(picture.separator);
+    const int sides = entered.sideCount;
+    const std::size_t legCount = static_cast<std::size_t>(sides);
+    Adjustment computed;
+
+    // The blank coordinates of the initial point.
+    computed.pointsX.push_back(" ");
+    computed.pointsY.push_back(" ");
+
+    // Angular misclosure, shared equally among the N + 1 angles.
+    computed.angleSum = entered.angleSum + picture.number("Edit75");
+    Real misclosure = 0;
+    if (picture.isChecked(closedShape)) {
+        misclosure = computed.angleSum - static_cast<Real>((sides + 3) * 180);
+    } else {
+        misclosure = computed.angleSum - static_cast<Real>((sides + 1) * 180) + entered.startDirection -
+                     entered.endDirection;
+    }
+    computed.angularMisclosure = withinHalfTurn(misclosure);
+    computed.angleCorrection = computed.angularMisclosure / (sides + 1);
+
+    std::vector<std::string> measuredAngles = entered.angles;
+    measuredAngles.push_back(picture.text("Edit75"));
+    computed.legs = entered.legs;
+    computed.legs.push_back(picture.text("Edit76"));
+
+    for (const std::string& angle : measuredAngles)
+        computed.angles.push_back(texts.general(texts.value(angle) - computed.angleCorrection));
+
+    // Bearings carried forward from the start direction with the adjusted angles, not reduced to a turn.
+    Real bearing = entered.startDirection;
+    for (std::size_t i = 0; i < legCount; ++i) {
+        bearing = texts.value(computed.angles[i]) + bearing - 180;
+        computed.bearings.push_back(texts.general(bearing));
+    }
+
+    for (std::size_t i = 0; i < legCount; ++i) {
+        const Real b = texts.value(computed.bearings[i]);
+        const Real d = texts.value(computed.legs[i]);
+        computed.incrementsX.push_back(texts.general(d * survey::cosDeg(b)));
+        computed.incrementsY.push_back(texts.general(d * survey::sinDeg(b)));
+    }
+
+    for (std::size_t i = 0; i < legCount; ++i) {
+        computed.sumDX += texts.value(computed.incrementsX[i]);
+        computed.sumDY += texts.value(computed.incrementsY[i]);
+    }
+
+    if (picture.isChecked(closedShape)) {
+        computed.misclosureX = computed.sumDX;
+        computed.misclosureY = computed.sumDY;
+    } else {
+        computed.misclosureX = (picture.number("Edit5") + computed.sumDX) - picture.number("Edit68");
+        computed.misclosureY = (picture.number("Edit6") + computed.sumDY) - picture.number("Edit69");
+    }
+
+    for (std::size_t i = 0; i < legCount; ++i) computed.perimeter += texts.value(computed.legs[i]);
+
+    // The compass rule: each increment gives up its leg's share of the linear misclosure.
+    for (std::size_t i = 0; i < legCount; ++i) {
+        const Real d = texts.value(computed.legs[i]);
+        computed.incrementsX[i] =
+            texts.fixedX(texts.value(computed.incrementsX[i]) - d * computed.misclosureX / computed.perimeter);
+        computed.incrementsY[i] =
+            texts.fixedY(texts.value(computed.incrementsY[i]) - d * computed.misclosureY / computed.perimeter);
+    }
+
+    // Coordinates of the intermediate points, sums of the rounded increments.
+    Real x = picture.number("Edit5");
+    Real y = picture.number("Edit6");
+    for (std::size_t i = 0; i + 1 < legCount; ++i) {
+        x += texts.value(computed.incrementsX[i]);
+        computed.pointsX.push_back(texts.fixedX(x));
+        y += texts.value(computed.incrementsY[i]);
+        computed.pointsY.push_back(texts.fixedY(y));
+    }
+
+    std::vector<std::string> lines = reportLines(picture, entered, computed, texts);
+    traverse.adjustment = std::move(computed);
+    for (std::string& line : lines) picture.append(std::move(line));
+}
+
+}  // namespace traverse
