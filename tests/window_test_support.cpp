@@ -1,0 +1,97 @@
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "shell/report_panel.h"
+
+namespace testing_support {
+
+RecordingDialogs::RecordingDialogs() { shell::installUserDialogs(this); }
+RecordingDialogs::~RecordingDialogs() { shell::installUserDialogs(nullptr); }
+
+std::optional<QString> RecordingDialogs::chooseSaveFile(QWidget*, const shell::SaveDialogSetup& setup) {
+    saveDialogs.push_back(setup);
+    std::optional<QString> path = nextSavePath;
+    nextSavePath.reset();
+    return path;
+}
+
+bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer) {
+    if (!nextPdfPath) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*nextPdfPath);
+    nextPdfPath.reset();
+    return true;
+}
+
+void RecordingDialogs::showError(QWidget*, const QString& message) { errors << message; }
+void RecordingDialogs::showMessage(QWidget*, const QString& message) { messages << message; }
+
+QString controlText(const QWidget& window, const QString& control) {
+    if (const auto* edit = window.findChild<QLineEdit*>(control)) return edit->text();
+    if (const auto* label = window.findChild<QLabel*>(control)) return label->text();
+    ADD_FAILURE() << "no text control " << control.toStdString();
+    return {};
+}
+
+void typeInto(QWidget& window, const QString& control, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(control);
+    if (edit == nullptr) {
+        ADD_FAILURE() << "no edit " << control.toStdString();
+        return;
+    }
+    edit->setText(text);
+}
+
+void click(QWidget& window, const QString& control) {
+    auto* button = window.findChild<QPushButton*>(control);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button " << control.toStdString();
+        return;
+    }
+    button->click();
+}
+
+void trigger(QWidget& window, const QString& control) {
+    auto* action = window.findChild<QAction*>(control);
+    if (action == nullptr) {
+        ADD_FAILURE() << "no menu item " << control.toStdString();
+        return;
+    }
+    action->trigger();
+}
+
+QString reportText(const QWidget& window) {
+    const auto* panel = window.findChild<shell::ReportPanel*>(QStringLiteral("Memo1"));
+    if (panel == nullptr) {
+        ADD_FAILURE() << "no report panel";
+        return {};
+    }
+    return panel->toPlainText();
+}
+
+QString pdfText(const QString& pdfPath) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << pdfPath.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "shell/user_dialogs.h"
+
+class QPrinter;
+
+namespace testing_support {
+
+// Stands in for the program's dialogs: records every box, answers the save dialog with a queued path
+// (or cancels), and answers the print dialog by printing to a PDF file.
+class RecordingDialogs : public shell::UserDialogs {
+public:
+    RecordingDialogs();
+    ~RecordingDialogs() override;
+
+    std::optional<QString> chooseSaveFile(QWidget* parent, const shell::SaveDialogSetup& setup) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    void showError(QWidget* parent, const QString& message) override;
+    void showMessage(QWidget* parent, const QString& message) override;
+
+    // The next save dialog accepts this path; without one it is cancelled.
+    std::optional<QString> nextSavePath;
+    // The next print dialog prints to this PDF file; without one it is cancelled.
+    std::optional<QString> nextPdfPath;
+
+    std::vector<shell::SaveDialogSetup> saveDialogs;
+    QStringList errors;
+    QStringList messages;
+};
+
+// Text of a line edit or label found by its control name.
+QString controlText(const QWidget& window, const QString& control);
+// Sets a line edit's text as a user would type it.
+void typeInto(QWidget& window, const QString& control, const QString& text);
+// Clicks a push button found by its control name.
+void click(QWidget& window, const QString& control);
+// Triggers a menu item found by its control name.
+void trigger(QWidget& window, const QString& control);
+// The report panel's whole text.
+QString reportText(const QWidget& window);
+// The text pdftotext reads from a PDF file (layout kept).
+QString pdfText(const QString& pdfPath);
+// The raw bytes of a file.
+QByteArray fileBytes(const QString& path);
+
+}  // namespace testing_support

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/application_identity.h"
+
 namespace intersections {
 
 QPixmap resectionSketch() {
@@ -10,9 +12,7 @@ QPixmap resectionSketch() {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(11);
-    painter.setFont(font);
+    painter.setFont(shell::windowFont());
 
     const QPointF p(52, 54);
     const QPointF a(12, 88), b(14, 16), c(92, 14), e(92, 90);

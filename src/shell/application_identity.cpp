@@ -7,7 +7,9 @@
 namespace shell {
 
 QFont windowFont() {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Sans Serif")});
     font.setPixelSize(11);
     return font;
 }

@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "intersections/resection_window.h"
+#include "shell/report_panel.h"
+#include "window_test_support.h"
+
+namespace {
+
+using namespace testing_support;
+
+class ReportCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previousDirectory = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        window.setDecimalSeparator(QStringLiteral(","));
+    }
+    void TearDown() override { QDir::setCurrent(previousDirectory); }
+
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+    shell::ReportPanel& panel() { return *window.report(); }
+
+    QTemporaryDir folder;
+    QString previousDirectory;
+    RecordingDialogs dialogs;
+    intersections::TForm1 window;
+};
+
+TEST_F(ReportCommands, SaveBeforeAnySaveAsWritesTheDesignedNameInTheCurrentFolder) {
+    trigger(window, QStringLiteral("N3"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    ASSERT_TRUE(QFile::exists(inFolder(QStringLiteral("Засечка.txt"))));
+    EXPECT_EQ(fileBytes(inFolder(QStringLiteral("Засечка.txt"))), QByteArray());
+}
+
+TEST_F(ReportCommands, SaveAsWritesWindows1251WithCrLfAndSaveRewritesTheSameFile) {
+    click(window, QStringLiteral("Button1"));
+    const QString path = inFolder(QStringLiteral("отчёт.txt"));
+    dialogs.nextSavePath = path;
+    trigger(window, QStringLiteral("N2"));
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs[0].fileName, QStringLiteral("Засечка"));
+    EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(dialogs.saveDialogs[0].filters,
+              QStringList({QStringLiteral("Текстовой файл (*.txt)"), QStringLiteral("Все файлы  (*.*)")}));
+
+    const QByteArray bytes = fileBytes(path);
+    // "Вычисление обратной засечки" in Windows-1251, then CR LF.
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("c2fbf7e8f1ebe5ede8e520eee1f0e0f2edeee920e7e0f1e5f7eae80d0a")));
+    EXPECT_TRUE(bytes.endsWith(" \xf1\xe5\xea\xf3\xed\xe4\r\n"));  // "... секунд" CR LF
+    EXPECT_EQ(bytes.count("\r\n"), 18);
+    EXPECT_EQ(bytes.count('\n'), 18);
+
+    // The next Save writes the very file the user chose, not "отчёт.txt.txt".
+    panel().appendLine(QStringLiteral("ещё"));
+    trigger(window, QStringLiteral("N3"));
+    EXPECT_EQ(fileBytes(path), bytes + QByteArray("\xe5\xf9\xb8\r\n"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".txt")));
+    EXPECT_FALSE(QFile::exists(inFolder(QStringLiteral("Засечка.txt"))));
+
+    // A later Save as opens on the chosen path.
+    trigger(window, QStringLiteral("N2"));
+    EXPECT_EQ(dialogs.saveDialogs.back().fileName, path);
+}
+
+TEST_F(ReportCommands, PanelTextIsWrittenAsItStandsInitialEmptyLineAndTypedLastLine) {
+    panel().setPlainText(QStringLiteral("\nвручную"));
+    panel().appendLine(QStringLiteral("X"));
+    dialogs.nextSavePath = inFolder(QStringLiteral("a.txt"));
+    trigger(window, QStringLiteral("N2"));
+    EXPECT_EQ(fileBytes(inFolder(QStringLiteral("a.txt"))), QByteArray("\r\n\xe2\xf0\xf3\xf7\xed\xf3\xfe\r\nX"));
+}
+
+TEST_F(ReportCommands, AFileThatCannotBeCreatedGivesTheErrorBoxAndLosesNothing) {
+    click(window, QStringLiteral("Button1"));
+    const QString before = reportText(window);
+    const QString missing = inFolder(QStringLiteral("нет/отчёт.txt"));
+    dialogs.nextSavePath = missing;
+    trigger(window, QStringLiteral("N2"));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot create file %1.").arg(missing));
+    EXPECT_EQ(reportText(window), before);
+    // The dialog keeps the accepted name: the next Save goes to it and fails the same way.
+    trigger(window, QStringLiteral("N3"));
+    EXPECT_EQ(dialogs.errors.size(), 2);
+
+    // A folder of the chosen name is not replaced either.
+    const QString folderName = inFolder(QStringLiteral("папка"));
+    ASSERT_TRUE(QDir().mkdir(folderName));
+    dialogs.nextSavePath = folderName;
+    trigger(window, QStringLiteral("N2"));
+    ASSERT_EQ(dialogs.errors.size(), 3);
+    EXPECT_EQ(dialogs.errors[2], QStringLiteral("Cannot create file %1.").arg(folderName));
+    EXPECT_TRUE(QFileInfo(folderName).isDir());
+}
+
+TEST_F(ReportCommands, CancelledDialogsDoNothing) {
+    click(window, QStringLiteral("Button1"));
+    trigger(window, QStringLiteral("N2"));
+    trigger(window, QStringLiteral("N4"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    // Save still targets the designed name after a cancelled Save as.
+    EXPECT_EQ(window.saveTarget(), inFolder(QStringLiteral("Засечка.txt")));
+}
+
+TEST_F(ReportCommands, ClearEmptiesThePanelAndLeavesTheClassLabel) {
+    click(window, QStringLiteral("Button1"));
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(reportText(window), QString());
+    EXPECT_EQ(controlText(window, QStringLiteral("Label14")), QStringLiteral("AC-0,4"));
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Label14"))->isHidden());
+}
+
+TEST_F(ReportCommands, PrintWritesTheDisplayRowsToThePrinter) {
+    click(window, QStringLiteral("Button1"));
+    const QString pdf = inFolder(QStringLiteral("report.pdf"));
+    dialogs.nextPdfPath = pdf;
+    trigger(window, QStringLiteral("N4"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    const QString printed = pdfText(pdf);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Вычисление обратной засечки")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cреднее СКП определения места M= 0,89")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("При СКП измерения углов теодолитом m= 12 секунд")));
+}
+
+TEST_F(ReportCommands, PrintingAnEmptyPanelMakesAnEmptyJob) {
+    const QString pdf = inFolder(QStringLiteral("empty.pdf"));
+    dialogs.nextPdfPath = pdf;
+    trigger(window, QStringLiteral("N4"));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfText(pdf).trimmed(), QString());
+}
+
+}  // namespace
