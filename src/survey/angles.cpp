@@ -10,7 +10,13 @@ Real sinDeg(Real degrees) { return std::sin(rad(degrees)); }
 Real cosDeg(Real degrees) { return std::cos(rad(degrees)); }
 Real cot(Real degrees) { return 1.0L / std::tan(rad(degrees)); }
 Real arctanDeg(Real ratio) { return deg(std::atan(ratio)); }
-Real atan2Deg(Real y, Real x) { return deg(std::atan2(y, x)); }
+// A zero argument is taken without its sign: a negative zero (from a typed "-0" or a product) would
+// otherwise give -180 for a point on the negative x axis and 180 for the origin.
+Real atan2Deg(Real y, Real x) {
+    if (y == 0) y = 0.0L;
+    if (x == 0) x = 0.0L;
+    return deg(std::atan2(y, x));
+}
 Real arcsinDeg(Real sine) { return atan2Deg(sine, std::sqrt(1.0L - sine * sine)); }
 
 Real wrapByOneTurn(Real direction) {
