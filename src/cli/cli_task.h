@@ -16,13 +16,20 @@ namespace cli {
 // "--variant=2" is {"variant", "2"}.
 using Options = std::map<std::string, std::string, std::less<>>;
 
+// An option of a task: "--combined" (a flag) or "--variant=N" (with a value).
+struct CliOption {
+    std::string_view name;
+    bool takesValue = false;
+    std::string_view usage;
+};
+
 // One task of geotasks-cli: a fresh window picture with its sample texts, the options it accepts, and
 // one run of its computing command on the picture.
 struct CliTask {
     std::string_view name;
     std::span<const survey::FieldDesign> fields;
-    // Options the task accepts (without "--"), each with its usage text for --help.
-    std::vector<std::pair<std::string_view, std::string_view>> options;
+    // Options the task accepts besides the common ones.
+    std::vector<CliOption> options;
     // True for the intersection tasks, whose JSON carries the class label.
     bool hasClassLabel = true;
     // A fresh window picture with the sample texts; may read the options (a variant, a mode). Throws

@@ -1,0 +1,203 @@
+#include "cli/cli_run.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "cli/cli_task.h"
+#include "cli/json.h"
+#include "survey/command_runner.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view usageText =
+    "usage: geotasks-cli TASK [OPTION...] [CONTROL=TEXT...]\n"
+    "  TASK           resection | intersection | linear | linear-angular | traverse\n"
+    "  CONTROL=TEXT   set the window field named CONTROL (its control name, e.g. Edit4=67,663) before the command;\n"
+    "                 fields not named keep the window's sample texts\n"
+    "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it\n"
+    "  --json         print one JSON object instead of the report text\n"
+    "  --fields       list the task's fields (control name, what it holds, sample text) and exit\n"
+    "  --help\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Request {
+    const CliTask* task = nullptr;
+    Options options;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::optional<std::string> separator;
+    bool json = false;
+    bool listFields = false;
+    bool help = false;
+};
+
+const CliTask* findTask(std::string_view name) {
+    for (const CliTask* task : allTasks())
+        if (task->name == name) return task;
+    return nullptr;
+}
+
+const CliOption* findOption(const CliTask& task, std::string_view name) {
+    for (const CliOption& option : task.options)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+bool hasField(const CliTask& task, std::string_view control) {
+    return std::any_of(task.fields.begin(), task.fields.end(),
+                       [control](const survey::FieldDesign& field) { return field.control == control; });
+}
+
+// Counts the characters of UTF-8 text.
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Request parse(const std::vector<std::string>& arguments) {
+    Request request;
+    if (arguments.empty()) throw UsageError("no task given");
+    if (arguments[0] == "--help") {
+        request.help = true;
+        return request;
+    }
+    request.task = findTask(arguments[0]);
+    if (request.task == nullptr) throw UsageError("unknown task '" + arguments[0] + "'");
+
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.starts_with("--")) {
+            const std::size_t equals = argument.find('=');
+            const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const std::optional<std::string> value =
+                equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
+            if (name == "help" && !value) {
+                request.help = true;
+            } else if (name == "json" && !value) {
+                request.json = true;
+            } else if (name == "fields" && !value) {
+                request.listFields = true;
+            } else if (name == "separator" && value) {
+                if (characterCount(*value) != 1) throw UsageError("--separator takes one character");
+                request.separator = *value;
+            } else if (const CliOption* option = findOption(*request.task, name);
+                       option != nullptr && option->takesValue == value.has_value()) {
+                request.options[name] = value.value_or("");
+            } else {
+                throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name));
+            }
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string::npos) throw UsageError("unexpected argument '" + argument + "'");
+        const std::string control = argument.substr(0, equals);
+        if (!hasField(*request.task, control))
+            throw UsageError("unknown control '" + control + "' for task " + std::string(request.task->name));
+        request.texts.emplace_back(control, argument.substr(equals + 1));
+    }
+    return request;
+}
+
+void printUsage(std::ostream& out) {
+    out << usageText;
+    for (const CliTask* task : allTasks()) {
+        if (task->options.empty()) continue;
+        out << "  " << task->name << ':';
+        for (const CliOption& option : task->options) out << "  --" << option.usage;
+        out << '\n';
+    }
+}
+
+void printFields(const CliTask& task, std::ostream& out) {
+    for (const survey::FieldDesign& field : task.fields)
+        out << field.control << '\t' << field.meaning << "\t\"" << field.sample << "\"\n";
+}
+
+std::string systemSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+std::string jsonArray(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += jsonString(texts[i]);
+    }
+    return out + "]";
+}
+
+void printJson(const CliTask& task, const survey::TaskPicture& picture, const std::optional<std::string>& error,
+               std::ostream& out) {
+    out << "{\"report\": " << jsonArray(picture.appended) << ", \"label\": ";
+    if (task.hasClassLabel) {
+        out << "{\"text\": " << jsonString(picture.label.text)
+            << ", \"visible\": " << (picture.label.visible ? "true" : "false")
+            << ", \"red\": " << (picture.label.red ? "true" : "false") << '}';
+    } else {
+        out << "null";
+    }
+    out << ", \"messages\": " << jsonArray(picture.messages)
+        << ", \"error\": " << (error ? jsonString(*error) : std::string("null")) << ", \"fields\": {";
+    bool first = true;
+    for (const survey::FieldDesign& field : task.fields) {
+        if (!first) out << ", ";
+        first = false;
+        out << jsonString(field.control) << ": " << jsonString(picture.text(field.control));
+    }
+    out << '}';
+    if (task.extraJson) {
+        const std::string extra = task.extraJson(picture);
+        if (!extra.empty()) out << ", " << extra;
+    }
+    out << "}\n";
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    Request request;
+    try {
+        request = parse(arguments);
+    } catch (const UsageError& error) {
+        err << "geotasks-cli: " << error.what() << "\n";
+        printUsage(err);
+        return 2;
+    }
+    if (request.help) {
+        printUsage(out);
+        return 0;
+    }
+    const CliTask& task = *request.task;
+    if (request.listFields) {
+        printFields(task, out);
+        return 0;
+    }
+
+    const std::string separator = request.separator ? *request.separator : systemSeparator();
+    survey::TaskPicture picture;
+    try {
+        picture = task.newPicture(request.options, separator);
+    } catch (const std::invalid_argument& error) {
+        err << "geotasks-cli: " << error.what() << "\n";
+        return 2;
+    }
+    for (const auto& [control, text] : request.texts) picture.fields[control] = text;
+
+    const std::optional<std::string> error =
+        survey::runCommand(picture, [&](survey::TaskPicture& p) { task.run(p, request.options); });
+
+    if (request.json) {
+        printJson(task, picture, error, out);
+    } else {
+        for (const std::string& line : picture.appended) out << line << '\n';
+        for (const std::string& message : picture.messages) err << message << '\n';
+        if (error) err << *error << '\n';
+    }
+    return error ? 1 : 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,15 @@
+#include <array>
+
+#include "cli/cli_task.h"
+#include "cli/resection_task.h"
+
+namespace cli {
+
+std::span<const CliTask* const> allTasks() {
+    static const std::array tasks{
+        &resectionTask(),
+    };
+    return tasks;
+}
+
+}  // namespace cli
