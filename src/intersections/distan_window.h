@@ -4,11 +4,14 @@
 
 namespace intersections {
 
-// Placeholder: the window with its caption and size until its controls are built.
+// The linear intersection window "Линейная засечка".
 class TForm3 : public shell::TaskWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // Compute: Button1 and the menu item N7.
+    void Button1Click();
 };
 
 }  // namespace intersections

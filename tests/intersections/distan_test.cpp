@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "survey/arithmetic_faults.h"
-#include "survey/command_error.h"
+#include "survey/command_runner.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
 
@@ -17,15 +17,7 @@ namespace {
 using intersections::distan::compute;
 using intersections::distan::newPicture;
 
-std::optional<std::string> run(survey::TaskPicture& picture) {
-    survey::clearArithmeticFaults();
-    try {
-        compute(picture);
-    } catch (const survey::CommandError& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
+std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 
 struct Point {
     Real x;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "survey/arithmetic_faults.h"
-#include "survey/command_error.h"
+#include "survey/command_runner.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
 
@@ -18,16 +18,8 @@ using intersections::pr_zas::compute;
 using intersections::pr_zas::Mode;
 using intersections::pr_zas::newPicture;
 
-// Runs the command as a window does: faults cleared first; the error box's text, if it stopped.
-std::optional<std::string> run(survey::TaskPicture& picture) {
-    survey::clearArithmeticFaults();
-    try {
-        compute(picture);
-    } catch (const survey::CommandError& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
+// Runs the command as a window does; the error box's text, if it stopped.
+std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 
 struct Point {
     Real x;
