@@ -1,70 +1,49 @@
 #include "survey/number_printing.h"
 
-#include <charconv>
-#include <cfloat>
+#include <algorithm>
 #include <cmath>
+
+#include "survey/decimal_expansion.h"
 
 namespace survey {
 namespace {
 
-constexpr int expansionDigits = 18;
-
-// |v| as 0.d1d2...d18 × 10^exponent with d1 != 0; no digits for zero and for values below the
-// smallest normal extended number.
-struct Expansion {
-    std::string digits;
-    int exponent = 0;
-};
-
-Expansion expand(Real value) {
-    const Real magnitude = std::fabs(value);
-    if (!(magnitude >= LDBL_MIN)) return {};
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, expansionDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    // text is "d.ddddddddddddddddde[+-]xx"
-    const std::size_t e = text.find('e');
-    Expansion expansion;
-    expansion.digits.reserve(expansionDigits);
-    for (char c : text.substr(0, e))
-        if (c != '.') expansion.digits += c;
-    int power = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
-    expansion.exponent = power + 1;
-    return expansion;
-}
-
 // Keeps `count` significant digits, rounding half away from zero at the next digit; a carry out of the
 // first digit leaves the single digit 1 and raises the exponent. Trailing zeros are dropped.
-void keepDigits(Expansion& expansion, int count) {
-    std::string& digits = expansion.digits;
+void keepDigits(DecimalExpansion& expansion, int count) {
     if (count < 0) {
-        digits.clear();
+        expansion.count = 0;
         return;
     }
-    const bool roundUp = static_cast<std::size_t>(count) < digits.size() && digits[count] >= '5';
-    if (static_cast<std::size_t>(count) < digits.size()) digits.resize(count);
+    const bool roundUp = count < expansion.count && expansion.digits[static_cast<std::size_t>(count)] >= '5';
+    expansion.count = std::min(expansion.count, count);
     if (roundUp) {
         int i = count - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        while (i >= 0 && expansion.digits[static_cast<std::size_t>(i)] == '9') --i;
         if (i >= 0) {
-            ++digits[i];
+            ++expansion.digits[static_cast<std::size_t>(i)];
+            expansion.count = i + 1;
         } else {
-            digits.assign(1, '1');
+            expansion.digits[0] = '1';
+            expansion.count = 1;
             ++expansion.exponent;
         }
     }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    while (expansion.count > 0 && expansion.digits[static_cast<std::size_t>(expansion.count - 1)] == '0')
+        --expansion.count;
 }
 
-std::string exponentForm(bool negative, const Expansion& expansion, std::string_view separator) {
+char digitAt(const DecimalExpansion& expansion, int index) {
+    return index < expansion.count ? expansion.digits[static_cast<std::size_t>(index)] : '0';
+}
+
+std::string exponentForm(bool negative, const DecimalExpansion& expansion, std::string_view separator) {
     std::string out;
     if (negative) out += '-';
     out += expansion.digits[0];
-    if (expansion.digits.size() > 1) {
+    if (expansion.count > 1) {
         out += separator;
-        out.append(expansion.digits, 1);
+        out.append(expansion.digits.data() + 1, static_cast<std::size_t>(expansion.count - 1));
     }
     out += 'E';
     const int power = expansion.exponent - 1;
@@ -74,13 +53,12 @@ std::string exponentForm(bool negative, const Expansion& expansion, std::string_
 }
 
 // Integer digits of a positional form: the first `exponent` digits, padded with zeros, or "0".
-void appendIntegerDigits(std::string& out, const Expansion& expansion) {
+void appendIntegerDigits(std::string& out, const DecimalExpansion& expansion) {
     if (expansion.exponent <= 0) {
         out += '0';
         return;
     }
-    for (int i = 0; i < expansion.exponent; ++i)
-        out += static_cast<std::size_t>(i) < expansion.digits.size() ? expansion.digits[i] : '0';
+    for (int i = 0; i < expansion.exponent; ++i) out += digitAt(expansion, i);
 }
 
 std::string nonFinite(Real value) {
@@ -92,34 +70,33 @@ std::string nonFinite(Real value) {
 
 std::string fixed(Real value, int precision, int decimals, std::string_view separator) {
     if (!std::isfinite(value)) return nonFinite(value);
-    Expansion expansion = expand(value);
-    if (!expansion.digits.empty()) keepDigits(expansion, std::min(expansion.exponent + decimals, precision));
+    DecimalExpansion expansion = decimalExpansion(value);
+    if (expansion.count > 0) keepDigits(expansion, std::min(expansion.exponent + decimals, precision));
 
-    const bool zero = expansion.digits.empty();
+    const bool zero = expansion.count == 0;
     if (!zero && expansion.exponent > precision) return exponentForm(value < 0, expansion, separator);
 
     std::string out;
+    out.reserve(24);
     if (!zero && value < 0) out += '-';
+    if (zero) expansion.exponent = 0;
     appendIntegerDigits(out, expansion);
     if (decimals > 0) {
-        // The kept digits never reach beyond `decimals` fraction places; the rest is zero padding.
-        std::string fraction;
-        if (!zero) {
-            if (expansion.exponent < 0) fraction.append(static_cast<std::size_t>(-expansion.exponent), '0');
-            const std::size_t integerCount = static_cast<std::size_t>(std::max(expansion.exponent, 0));
-            if (expansion.digits.size() > integerCount) fraction.append(expansion.digits, integerCount);
-        }
-        fraction.resize(static_cast<std::size_t>(decimals), '0');
         out += separator;
-        out += fraction;
+        // Fraction place p holds the digit of index exponent + p; places before the first digit and
+        // after the last kept one are zeros.
+        for (int place = 0; place < decimals; ++place) {
+            const int index = expansion.exponent + place;
+            out += index < 0 ? '0' : digitAt(expansion, index);
+        }
     }
     return out;
 }
 
 std::string general(Real value, std::string_view separator) {
     if (!std::isfinite(value)) return nonFinite(value);
-    Expansion expansion = expand(value);
-    if (expansion.digits.empty()) return "0";
+    DecimalExpansion expansion = decimalExpansion(value);
+    if (expansion.count == 0) return "0";
     keepDigits(expansion, 15);
     const bool negative = value < 0;
     if (expansion.exponent > 15 || expansion.exponent < -3) return exponentForm(negative, expansion, separator);
@@ -127,11 +104,11 @@ std::string general(Real value, std::string_view separator) {
     std::string out;
     if (negative) out += '-';
     appendIntegerDigits(out, expansion);
-    const std::size_t integerCount = static_cast<std::size_t>(std::max(expansion.exponent, 0));
-    if (expansion.digits.size() > integerCount) {
+    const int integerCount = std::max(expansion.exponent, 0);
+    if (expansion.count > integerCount) {
         out += separator;
         for (int i = expansion.exponent; i < 0; ++i) out += '0';
-        out.append(expansion.digits, integerCount);
+        out.append(expansion.digits.data() + integerCount, static_cast<std::size_t>(expansion.count - integerCount));
     }
     return out;
 }

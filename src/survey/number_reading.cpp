@@ -1,6 +1,8 @@
 #include "survey/number_reading.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cfenv>
 #include <clocale>
 #include <cmath>
@@ -27,6 +29,40 @@ std::size_t digitRun(std::string_view text, std::size_t& pos) {
 locale_t neutralLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
+}
+
+constexpr Real exactPowerOfTen(int n) {
+    Real p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// Powers of ten up to 10^27 are exact in the extended type (5^27 < 2^64).
+constexpr int largestExactPower = 27;
+constexpr auto exactPowersOfTen = [] {
+    std::array<Real, largestExactPower + 1> powers{};
+    for (int n = 0; n <= largestExactPower; ++n) powers[static_cast<std::size_t>(n)] = exactPowerOfTen(n);
+    return powers;
+}();
+
+// The value of up to 19 significant digits scaled by a power of ten within the exact range: the digits
+// and the power are exact, so one multiplication or division rounds correctly. Nothing for other texts.
+std::optional<Real> exactlyScaled(std::string_view integerPart, std::string_view fractionPart, long exponent) {
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const std::string_view part : {integerPart, fractionPart}) {
+        for (const char c : part) {
+            if (digits == 0 && c == '0') continue;
+            if (++significant > 19) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    if (digits == 0) return 0.0L;
+    const long scale = exponent - static_cast<long>(fractionPart.size());
+    if (scale < -largestExactPower || scale > largestExactPower) return std::nullopt;
+    const Real value = static_cast<Real>(digits);
+    const Real power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    return scale < 0 ? value / power : value * power;
 }
 
 // An exponent is kept within a range where it still decides between zero and overflow, so that a long
@@ -77,6 +113,13 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos != text.size()) return std::nullopt;
 
+    std::fexcept_t flagsBefore;
+    std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
+    if (const std::optional<Real> value = exactlyScaled(integerPart, fractionPart, exponent)) {
+        std::fesetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
+        return negative ? -*value : *value;
+    }
+
     std::string normalised;
     normalised.reserve(integerPart.size() + fractionPart.size() + 16);
     if (negative) normalised += '-';
@@ -86,8 +129,6 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     normalised += 'e';
     normalised += std::to_string(exponent);
 
-    std::fexcept_t flagsBefore;
-    std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
     errno = 0;
     const Real value = strtold_l(normalised.c_str(), nullptr, neutralLocale());
     const bool outOfRange = errno == ERANGE && std::isinf(value);

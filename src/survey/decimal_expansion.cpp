@@ -1,0 +1,95 @@
+#include "survey/decimal_expansion.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace survey {
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr std::uint64_t powerOfTen(int n) {
+    std::uint64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+constexpr std::uint64_t tenToThe17 = powerOfTen(17);
+constexpr std::uint64_t tenToThe18 = powerOfTen(18);
+
+DecimalExpansion fromInteger(std::uint64_t digits18, int exponent) {
+    DecimalExpansion expansion;
+    for (int i = 17; i >= 0; --i) {
+        expansion.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits18 % 10);
+        digits18 /= 10;
+    }
+    expansion.count = 18;
+    expansion.exponent = exponent;
+    return expansion;
+}
+
+// round(significand × 2^-shift × 10^scale), ties to even, exactly.
+std::uint64_t scaledRounded(std::uint64_t significand, int shift, int scale) {
+    const Wide product = static_cast<Wide>(significand) * powerOfTen(scale);
+    if (shift == 0) return static_cast<std::uint64_t>(product);
+    const Wide quotient = product >> shift;
+    const Wide remainder = product - (quotient << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    return static_cast<std::uint64_t>(quotient + (up ? 1 : 0));
+}
+
+// 0.01 <= magnitude < 2^64: magnitude = significand × 2^-shift with 0 <= shift <= 71, and the 18 digits
+// are round(magnitude × 10^(18 - E)) with 10^(18 - E) below 2^64.
+std::optional<DecimalExpansion> integerExpansion(Real magnitude) {
+    if (!(magnitude >= 0.01L && magnitude < 18446744073709551616.0L)) return std::nullopt;
+    int binaryExponent = 0;
+    const Real fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction × 2^binaryExponent
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = 18 - exponent;
+        if (scale < 0 || scale > 19) return std::nullopt;
+        const std::uint64_t digits = scaledRounded(significand, shift, scale);
+        if (digits >= tenToThe18) {
+            // The digit count was underestimated, or rounding carried into a 19th digit: one digit
+            // fewer after the point settles both.
+            ++exponent;
+        } else if (digits < tenToThe17) {
+            --exponent;
+        } else {
+            return fromInteger(digits, exponent);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+DecimalExpansion libraryDecimalExpansion(Real value) {
+    const Real magnitude = std::fabs(value);
+    if (!(magnitude >= LDBL_MIN) || !std::isfinite(magnitude)) return {};
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    // text is "d.ddddddddddddddddde[+-]xx"
+    const std::size_t e = text.find('e');
+    DecimalExpansion expansion;
+    for (const char c : text.substr(0, e))
+        if (c != '.') expansion.digits[static_cast<std::size_t>(expansion.count++)] = c;
+    int power = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+    expansion.exponent = power + 1;
+    return expansion;
+}
+
+DecimalExpansion decimalExpansion(Real value) {
+    if (const std::optional<DecimalExpansion> fast = integerExpansion(std::fabs(value))) return *fast;
+    return libraryDecimalExpansion(value);
+}
+
+}  // namespace survey
