@@ -1,6 +1,8 @@
 #include <array>
 
 #include "cli/cli_task.h"
+#include "cli/intersection_task.h"
+#include "cli/linear_task.h"
 #include "cli/resection_task.h"
 
 namespace cli {
@@ -8,6 +10,8 @@ namespace cli {
 std::span<const CliTask* const> allTasks() {
     static const std::array tasks{
         &resectionTask(),
+        &intersectionTask(),
+        &linearTask(),
     };
     return tasks;
 }
