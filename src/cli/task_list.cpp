@@ -2,6 +2,7 @@
 
 #include "cli/cli_task.h"
 #include "cli/intersection_task.h"
+#include "cli/linear_angular_task.h"
 #include "cli/linear_task.h"
 #include "cli/resection_task.h"
 
@@ -12,6 +13,7 @@ std::span<const CliTask* const> allTasks() {
         &resectionTask(),
         &intersectionTask(),
         &linearTask(),
+        &linearAngularTask(),
     };
     return tasks;
 }
