@@ -1,0 +1,287 @@
+#include "traverse/poligo_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "shell/report_panel.h"
+#include "traverse/traverse_fields.h"
+#include "traverse/traverse_layout.h"
+#include "window_test_support.h"
+
+namespace {
+
+using namespace testing_support;
+using traverse::ControlPlace;
+using traverse::RowDesign;
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+const QStringList sampleReport{
+    "Вычисление полигонометрического хода",
+    "Направление с пункта=Кут X=4624395,3   Y=8622924,7  Дир угол=247,163288594532",
+    "Начальный пункт=Чевруй   напрвление=105,579  X=4624007,2  Y=8622003,1",
+    "Уравненный угол=105,544320910521",
+    "Пункт     Ур. угол=107,903320910521Дир угол=172,707609505053  Расстояние=5544,5 Ур.прир\u0425=-5502,1"
+    "  Ур.прирY=698,2  X=   Y= ",
+    "Пункт  Лужки  Ур. угол=259,279320910521Дир угол=100,610930415574  Расстояние=5393,5 Ур.прир\u0425=-995,6"
+    "  Ур.прирY=5295,8  X=4618505,1  Y=8622701,3",
+    "Пункт  Лебяжье  Ур. угол=269,949320910521Дир угол=179,890251326095  Расстояние=5500,1 Ур.прир\u0425=-5502,6"
+    "  Ур.прирY=5,0  X=4617509,5  Y=8627997,1",
+    "Конечный пункт  Бровня X=4612006,9 Y=8628002",
+    "Уравненный угол=269,949320910521",
+    "На пункт  Пахта X=4612004,1 Y=8627002,0  Дир угол=269,839572236614",
+};
+
+class PoligoWindow : public ::testing::Test {
+protected:
+    PoligoWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
+
+    QWidget* control(const QString& name) {
+        auto* widget = window.findChild<QWidget*>(name);
+        if (widget == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+        return widget;
+    }
+    bool shown(const QString& name) { return !control(name)->isHidden(); }
+    QPoint place(const QString& name) { return control(name)->pos(); }
+    QStringList list(int number) {
+        QStringList entries;
+        const auto* box = window.findChild<QListWidget*>(QStringLiteral("ListBox%1").arg(number));
+        for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
+        return entries;
+    }
+    QStringList buttonsShown() {
+        QStringList names;
+        for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
+            if (shown(QString::fromLatin1(name))) names << QString::fromLatin1(name);
+        return names;
+    }
+    int rowsShown() {
+        int count = 0;
+        for (const RowDesign& row : traverse::rows()) {
+            const bool rowShown = shown(qt(row.label));
+            for (std::string_view edit : {row.name, row.angle, row.leg}) EXPECT_EQ(shown(qt(edit)), rowShown);
+            count += rowShown ? 1 : 0;
+        }
+        return count;
+    }
+    void expectEndGroupAt(const traverse::EndGroupPlaces& places) {
+        for (const ControlPlace& placed : places)
+            EXPECT_EQ(place(qt(placed.control)), QPoint(placed.place.left, placed.place.top))
+                << std::string(placed.control);
+    }
+    void choose(const char* radioButton) { window.findChild<QRadioButton*>(QString::fromLatin1(radioButton))->click(); }
+    void clickTimes(const char* button, int times) {
+        for (int i = 0; i < times; ++i) click(window, QString::fromLatin1(button));
+    }
+
+    RecordingDialogs dialogs;
+    traverse::TForm6 window;
+};
+
+TEST_F(PoligoWindow, OpensAsDesigned) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Полигонометрический ход"));
+    for (const survey::FieldDesign& field : traverse::fields())
+        EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample)) << std::string(field.control);
+    for (const char* name : {"RadioButton1", "RadioButton3", "RadioButton6"})
+        EXPECT_TRUE(window.findChild<QRadioButton*>(QString::fromLatin1(name))->isChecked()) << name;
+    const std::pair<const char*, QString> captions[]{
+        {"GroupBox1", "Ход"},
+        {"RadioButton1", "Разомкнутый"},
+        {"RadioButton2", "Замкнутый"},
+        {"GroupBox2", "Относительная погрешность"},
+        {"RadioButton3", "1:5000"},
+        {"RadioButton4", "1:3000"},
+        {"RadioButton5", "1:1000"},
+        {"GroupBox3", "Виды \u0410\u0421"},
+        {"RadioButton6", "\u0410\u0421-0.4"},
+        {"RadioButton7", "\u0410\u0421-1"},
+        {"RadioButton8", "\u0410\u0421-2"},
+        {"Button1", "Начало"},
+        {"Button2", "Добавить пункт"},
+        {"Button3", "Вычисление"},
+        {"Button4", "Сброс"},
+        {"Label6", "Пункт"},
+        {"Label7", "Направление"},
+        {"Label8", "Расстояние"},
+        {"Label2", "\u0425"},
+        {"Label3", "Y"},
+        {"Label4", "Направл с"},
+        {"Label1", "Начальный"},
+        {"Label31", "Конечный"},
+        {"Label32", "Направл на"},
+        {"Label5", "№1"},
+        {"Label17", "№10"},
+        {"Label27", "№20"},
+    };
+    for (const auto& [name, caption] : captions) {
+        const QWidget* widget = control(QString::fromLatin1(name));
+        QString text;
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) text = box->title();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+        else text = qobject_cast<const QLabel*>(widget)->text();
+        EXPECT_EQ(text, caption) << name;
+    }
+    EXPECT_EQ(place(QStringLiteral("GroupBox2")), QPoint(196, 0));
+    EXPECT_EQ(place(QStringLiteral("GroupBox3")), QPoint(396, 0));
+    EXPECT_EQ(place(QStringLiteral("Button1")), QPoint(264, 35));
+    EXPECT_EQ(place(QStringLiteral("Button4")), QPoint(584, 8));
+    EXPECT_EQ(control(QStringLiteral("Edit1"))->size(), QSize(73, 21));
+    EXPECT_EQ(control(QStringLiteral("Edit70"))->size(), QSize(61, 21));
+
+    EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
+    EXPECT_EQ(rowsShown(), 0);
+    expectEndGroupAt(traverse::designedEndGroup());
+    EXPECT_EQ(place(QStringLiteral("Edit71")), place(QStringLiteral("Edit76")));
+    EXPECT_EQ(control(QStringLiteral("Memo1"))->geometry(), QRect(0, 372, 657, 129));
+    EXPECT_EQ(reportText(window), QString());
+    for (int list = 1; list <= 8; ++list) EXPECT_FALSE(shown(QStringLiteral("ListBox%1").arg(list)));
+
+    EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("N1"))->title(), QStringLiteral("&Файл"));
+    const QStringList items{window.findChild<QAction*>(QStringLiteral("N2"))->text(),
+                            window.findChild<QAction*>(QStringLiteral("C1"))->text(),
+                            window.findChild<QAction*>(QStringLiteral("N4"))->text()};
+    EXPECT_EQ(items, QStringList({"&Сохранить как...", "C&охранить", "&Печать"}));
+    EXPECT_EQ(items[1].front(), QChar(u'C'));  // Latin
+    EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("N1"))->actions().size(), 4);
+}
+
+TEST_F(PoligoWindow, TheSampleProblemThroughTheButtons) {
+    click(window, QStringLiteral("Button1"));
+    EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
+    EXPECT_EQ(list(1), QStringList({"105,579"}));
+    EXPECT_EQ(list(8), QStringList({" "}));
+    expectEndGroupAt(traverse::designedEndGroup());
+
+    clickTimes("Button2", 2);
+    EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button3", "Button4"}));
+    EXPECT_EQ(rowsShown(), 2);
+    EXPECT_EQ(place(QStringLiteral("Label31")).y(), 144);
+    for (const char* edit : {"Edit67", "Edit75", "Edit68", "Edit69"}) EXPECT_EQ(place(QString::fromLatin1(edit)).y(), 140);
+    EXPECT_EQ(place(QStringLiteral("Edit76")).y(), 128);
+    EXPECT_EQ(place(QStringLiteral("Label32")).y(), 168);
+    for (const char* edit : {"Edit72", "Edit73", "Edit74"}) EXPECT_EQ(place(QString::fromLatin1(edit)).y(), 164);
+    EXPECT_EQ(list(1), QStringList({"105,579", "107,938", "259,314"}));
+    EXPECT_EQ(list(3), QStringList({"5544,5", "5393,5"}));
+    EXPECT_EQ(list(8), QStringList({" ", "Лужки", "Лебяжье"}));
+
+    click(window, QStringLiteral("Button3"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(reportText(window), sampleReport.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(list(6), QStringList({" ", "4618505,1", "4617509,5"}));
+    EXPECT_EQ(list(2).size(), 3);
+}
+
+TEST_F(PoligoWindow, LimitMessagesInOrderAndARefusedAddRevealsNothing) {
+    choose("RadioButton2");  // closed
+    click(window, QStringLiteral("Button1"));
+    clickTimes("Button2", 7);
+    EXPECT_EQ(rowsShown(), 7);
+    const QPoint endPoint = place(QStringLiteral("Edit67"));
+    dialogs.messages.clear();
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(dialogs.messages, QStringList({"Больше 8 сторон хода нельзя", "Больше 4 километров хода нельзя"}));
+    EXPECT_EQ(rowsShown(), 7);
+    EXPECT_EQ(place(QStringLiteral("Edit67")), endPoint);
+    EXPECT_EQ(list(3).size(), 7);
+
+    // The right column from the 11th row on, once a class allows it.
+    choose("RadioButton5");  // 1:1000
+    clickTimes("Button2", 4);
+    EXPECT_EQ(rowsShown(), 11);
+    EXPECT_EQ(place(QStringLiteral("Edit56")), QPoint(200, 320));
+    EXPECT_EQ(place(QStringLiteral("Label31")), QPoint(264, 120));
+    EXPECT_EQ(place(QStringLiteral("Edit76")), QPoint(464, 104));
+    EXPECT_EQ(place(QStringLiteral("Edit72")), QPoint(324, 140));
+}
+
+TEST_F(PoligoWindow, ResetAndHidingEmptyTheTraverseAndTheReportButKeepTheTexts) {
+    choose("RadioButton4");
+    click(window, QStringLiteral("Button1"));
+    clickTimes("Button2", 2);
+    click(window, QStringLiteral("Button3"));
+    typeInto(window, QStringLiteral("Edit10"), QStringLiteral("Новое"));
+
+    click(window, QStringLiteral("Button4"));
+    EXPECT_EQ(reportText(window), QString());
+    EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
+    EXPECT_EQ(rowsShown(), 0);
+    expectEndGroupAt(traverse::endGroupPlaces(0));
+    EXPECT_EQ(place(QStringLiteral("Edit67")), QPoint(60, 92));
+    for (int list = 1; list <= 8; ++list) EXPECT_TRUE(this->list(list).isEmpty()) << list;
+    EXPECT_EQ(controlText(window, QStringLiteral("Edit10")), QStringLiteral("Новое"));
+    EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("RadioButton4"))->isChecked());
+
+    // Closing the window is a Reset; shown again it is Idle with the texts last typed.
+    window.show();
+    click(window, QStringLiteral("Button1"));
+    click(window, QStringLiteral("Button2"));
+    click(window, QStringLiteral("Button3"));
+    EXPECT_FALSE(reportText(window).isEmpty());
+    window.close();
+    EXPECT_EQ(reportText(window), QString());
+    EXPECT_EQ(rowsShown(), 0);
+    window.show();
+    EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
+    EXPECT_EQ(controlText(window, QStringLiteral("Edit10")), QStringLiteral("Новое"));
+    click(window, QStringLiteral("Button1"));
+    EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
+    window.close();
+}
+
+TEST_F(PoligoWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
+    typeInto(window, QStringLiteral("Edit73"), QStringLiteral("4612006,9"));
+    click(window, QStringLiteral("Button1"));
+    EXPECT_EQ(dialogs.errors, QStringList({"Floating point division by zero."}));
+    EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
+    EXPECT_TRUE(list(1).isEmpty());
+
+    typeInto(window, QStringLiteral("Edit73"), QStringLiteral("4612004,1"));
+    typeInto(window, QStringLiteral("Edit8"), QStringLiteral("107.938"));
+    click(window, QStringLiteral("Button1"));
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'107.938' is not a valid floating point value."));
+    EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
+    EXPECT_EQ(rowsShown(), 0);
+    expectEndGroupAt(traverse::designedEndGroup());
+
+    typeInto(window, QStringLiteral("Edit8"), QStringLiteral("107,938"));
+    clickTimes("Button2", 2);
+    typeInto(window, QStringLiteral("Edit76"), QString());
+    click(window, QStringLiteral("Button3"));
+    EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'' is not a valid floating point value."));
+    EXPECT_EQ(reportText(window), QString());
+    EXPECT_EQ(list(1).size(), 3);
+    EXPECT_TRUE(list(2).isEmpty());
+}
+
+TEST_F(PoligoWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    click(window, QStringLiteral("Button1"));
+    click(window, QStringLiteral("Button2"));
+    click(window, QStringLiteral("Button3"));
+    const QString path = folder.filePath(QStringLiteral("ход.txt"));
+    dialogs.nextSavePath = path;
+    trigger(window, QStringLiteral("N2"));
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs[0].fileName, QStringLiteral("Полигон"));
+    EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(dialogs.saveDialogs[0].filters,
+              QStringList({QStringLiteral("Текстовой файл (*.txt)"), QStringLiteral("Все файлы (*.*)")}));
+    EXPECT_EQ(fileBytes(path).count("\r\n"), 9);
+
+    click(window, QStringLiteral("Button4"));
+    trigger(window, QStringLiteral("C1"));
+    EXPECT_EQ(fileBytes(path), QByteArray());
+}
+
+}  // namespace
