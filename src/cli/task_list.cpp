@@ -5,6 +5,7 @@
 #include "cli/linear_angular_task.h"
 #include "cli/linear_task.h"
 #include "cli/resection_task.h"
+#include "cli/traverse_task.h"
 
 namespace cli {
 
@@ -14,6 +15,7 @@ std::span<const CliTask* const> allTasks() {
         &intersectionTask(),
         &linearTask(),
         &linearAngularTask(),
+        &traverseTask(),
     };
     return tasks;
 }

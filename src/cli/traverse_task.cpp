@@ -1,0 +1,97 @@
+#include "cli/traverse_task.h"
+
+#include <array>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+#include "traverse/traverse_commands.h"
+#include "traverse/traverse_fields.h"
+
+namespace cli {
+namespace {
+
+// The most adds a run takes: past the 19th point every add is refused, so more only repeat messages.
+constexpr int maxAdds = 100;
+constexpr int defaultAdds = 2;
+
+// The radio button that an option's value checks, and the others of its group.
+using Choices = std::array<std::pair<std::string_view, std::string_view>, 3>;
+
+constexpr Choices errorChoices{{{"1:5000", traverse::error5000},
+                                {"1:3000", traverse::error3000},
+                                {"1:1000", traverse::error1000}}};
+constexpr Choices networkChoices{{{"\u0410\u0421-0.4", traverse::networkAC04},
+                                  {"\u0410\u0421-1", traverse::networkAC1},
+                                  {"\u0410\u0421-2", traverse::networkAC2}}};
+
+void choose(survey::TaskPicture& picture, const Choices& group, std::string_view value) {
+    for (const auto& [text, button] : group) picture.checked[std::string(button)] = text == value;
+}
+
+std::string_view chosenValue(const Options& options, std::string_view option, const Choices& group,
+                             std::string_view expected) {
+    const auto given = options.find(option);
+    if (given == options.end()) return group.front().first;
+    for (const auto& [text, button] : group)
+        if (given->second == text) return text;
+    throw std::invalid_argument("--" + std::string(option) + " takes " + std::string(expected) + ", not '" +
+                                given->second + "'");
+}
+
+int chosenAdds(const Options& options) {
+    const auto given = options.find("adds");
+    if (given == options.end()) return defaultAdds;
+    const std::string& text = given->second;
+    int adds = -1;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), adds);
+    if (failure != std::errc() || end != text.data() + text.size() || adds < 0 || adds > maxAdds)
+        throw std::invalid_argument("--adds takes a whole number from 0 to " + std::to_string(maxAdds) + ", not '" +
+                                    text + "'");
+    return adds;
+}
+
+survey::TaskPicture newTraversePicture(const Options& options, const std::string& separator) {
+    survey::TaskPicture picture = traverse::newPicture(separator);
+    chosenAdds(options);
+    if (options.contains("closed")) {
+        picture.checked[std::string(traverse::openShape)] = false;
+        picture.checked[std::string(traverse::closedShape)] = true;
+    }
+    choose(picture, errorChoices, chosenValue(options, "error", errorChoices, "1:5000, 1:3000 or 1:1000"));
+    choose(picture, networkChoices,
+           chosenValue(options, "network", networkChoices,
+                       "\u0410\u0421-0.4, \u0410\u0421-1 or \u0410\u0421-2 (Cyrillic \u0410 and \u0421)"));
+    return picture;
+}
+
+// Start, the adds, and Compute once a point has been added; a failure stops the run where it happens.
+void runTraverse(survey::TaskPicture& picture, const Options& options) {
+    traverse::TraverseState state;
+    traverse::start(picture, state);
+    for (int add = chosenAdds(options); add > 0; --add) traverse::addPoint(picture, state);
+    if (state.entered.sideCount >= 2) traverse::compute(picture, state);
+}
+
+}  // namespace
+
+const CliTask& traverseTask() {
+    static const CliTask task{
+        .name = "traverse",
+        .fields = traverse::fields(),
+        .options = {{.name = "closed", .takesValue = false, .usage = "closed"},
+                    {.name = "error", .takesValue = true, .usage = "error=1:5000|1:3000|1:1000 (default 1:5000)"},
+                    {.name = "network",
+                     .takesValue = true,
+                     .usage = "network=\u0410\u0421-0.4|\u0410\u0421-1|\u0410\u0421-2 (default \u0410\u0421-0.4, "
+                              "Cyrillic \u0410 and \u0421)"},
+                    {.name = "adds", .takesValue = true, .usage = "adds=N (default 2)"}},
+        .hasClassLabel = false,
+        .newPicture = newTraversePicture,
+        .run = runTraverse,
+        .extraJson = {},
+    };
+    return task;
+}
+
+}  // namespace cli
