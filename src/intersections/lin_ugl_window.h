@@ -1,14 +1,30 @@
 #pragma once
 
+#include "intersections/lin_ugl.h"
 #include "shell/task_window.h"
 
 namespace intersections {
 
-// Placeholder: the window with its caption and size until its controls are built.
+// The linear-angular intersection window "Линейно-угловая засечка" with its three variants. The
+// variant shown is nothing but the set of visible controls that the menu "Вид" switches.
 class TForm5 : public shell::TaskWindow {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    // Compute, variant 1: Button1 and the menu item N5.
+    void Button1Click();
+    // Compute, variant 2: Button2 and N13.
+    void Button2Click();
+    // Compute, variant 3: Button4 and N14.
+    void Button4Click();
+    // Show variant 1, 2 or 3.
+    void N15Click();
+    void N11Click();
+    void N12Click();
+
+private:
+    void showVariant(lin_ugl::Variant variant);
 };
 
 }  // namespace intersections
