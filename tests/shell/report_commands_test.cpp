@@ -128,6 +128,23 @@ TEST_F(ReportCommands, PrintWritesTheDisplayRowsToThePrinter) {
     EXPECT_TRUE(printed.contains(QStringLiteral("При СКП измерения углов теодолитом m= 12 секунд")));
 }
 
+TEST_F(ReportCommands, PrintingRunsOnToNewPagesAndKeepsEveryLineInOrder) {
+    window.show();
+    for (int i = 1; i <= 150; ++i) panel().appendLine(QStringLiteral("строка %1").arg(i));
+    const QString pdf = inFolder(QStringLiteral("long.pdf"));
+    dialogs.nextPdfPath = pdf;
+    trigger(window, QStringLiteral("N4"));
+    const QString printed = pdfText(pdf);
+    // pdftotext ends every page with a form feed.
+    EXPECT_GE(printed.count(QChar(u'\f')), 2);
+    qsizetype from = 0;
+    for (int i = 1; i <= 150; ++i) {
+        const qsizetype at = printed.indexOf(QStringLiteral("строка %1\n").arg(i), from);
+        ASSERT_GE(at, 0) << i;
+        from = at;
+    }
+}
+
 TEST_F(ReportCommands, PrintingAnEmptyPanelMakesAnEmptyJob) {
     const QString pdf = inFolder(QStringLiteral("empty.pdf"));
     dialogs.nextPdfPath = pdf;
