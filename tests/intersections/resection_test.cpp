@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "survey/command_error.h"
+#include "survey/command_runner.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using intersections::resection::newPicture;
 
 TEST(Resection, SampleReportLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");
-    compute(picture);
+    ASSERT_EQ(survey::runCommand(picture, compute), std::nullopt);
     const std::vector<std::string> expected{
         "Вычисление обратной засечки",
         "Пункт(\u0410) Анташи  X=6263553,3 Y=7619431,7",

@@ -15,7 +15,7 @@ struct FixedCase {
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << "fixed(" << c.precision << "," << c.decimals << ") of " << static_cast<double>(c.value);
+    *os << "fixed(" << c.precision << "," << c.decimals << ") of " << c.value;
 }
 
 class Fixed : public testing::TestWithParam<FixedCase> {};
@@ -94,7 +94,7 @@ struct GeneralCase {
     const char* text;
 };
 
-void PrintTo(const GeneralCase& c, std::ostream* os) { *os << "general of " << static_cast<double>(c.value); }
+void PrintTo(const GeneralCase& c, std::ostream* os) { *os << "general of " << c.value; }
 
 class General : public testing::TestWithParam<GeneralCase> {};
 
