@@ -9,7 +9,12 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include "intersections/distan_window.h"
+#include "intersections/lin_ugl_window.h"
+#include "intersections/pr_zas_window.h"
 #include "intersections/resection_window.h"
+#include "shell/about_window.h"
+#include "traverse/poligo_window.h"
 #include "shell/application_identity.h"
 #include "shell/geogez_window.h"
 #include "shell/program_windows.h"
@@ -41,8 +46,16 @@ int main(int argc, char* argv[]) {
     shell::ProgramWindows windows;
     bool ok = save(*windows.form4, folder, QStringLiteral("main-window.png"));
 
-    windows.form1->setDecimalSeparator(QStringLiteral(","));
-    windows.form1->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    ok = save(*windows.form1, folder, QStringLiteral("resection-window.png")) && ok;
+    const auto computed = [&](shell::TaskWindow& window, const char* button, const QString& name) {
+        window.setDecimalSeparator(QStringLiteral(","));
+        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        ok = save(window, folder, name) && ok;
+    };
+    computed(*windows.form1, "Button1", QStringLiteral("resection-window.png"));
+    computed(*windows.form2, "Button1", QStringLiteral("intersection-window.png"));
+    computed(*windows.form3, "Button1", QStringLiteral("linear-window.png"));
+    computed(*windows.form5, "Button1", QStringLiteral("linear-angular-window.png"));
+    ok = save(*windows.form6, folder, QStringLiteral("traverse-window.png")) && ok;
+    ok = save(*windows.form7, folder, QStringLiteral("about-window.png")) && ok;
     return ok ? 0 : 1;
 }
