@@ -21,8 +21,6 @@ public:
     void Button3Click();
     void Button4Click();
 
-    const TraverseState& traverseState() const { return traverse_; }
-
 protected:
     // Hiding the window, closing included, resets the traverse.
     void hideEvent(QHideEvent* event) override;
