@@ -340,8 +340,8 @@ TEST(TraverseLimits, AChangedChoiceTakesEffectAtTheNextAdd) {
     EXPECT_EQ(window.state.entered.sideCount, 11);
 }
 
-// Ruling: a failed add changes nothing, and the corrected add of the same row follows cleanly.
-TEST(TraverseRulings, AFailedAddChangesNothing) {
+// A failed add changes nothing, and the corrected add of the same row follows cleanly.
+TEST(TraverseAdd, AFailedAddChangesNothing) {
     struct Case {
         const char* control;
         int row;
@@ -373,9 +373,9 @@ TEST(TraverseRulings, AFailedAddChangesNothing) {
     }
 }
 
-// Ruling: after a computation the traverse as entered goes on: a second computation reads the end
+// After a computation the traverse as entered goes on: a second computation reads the end
 // point's angle, the last leg and the coordinates afresh, and an add continues the entered traverse.
-TEST(TraverseRulings, ComputeKeepsTheEnteredTraverse) {
+TEST(TraverseCompute, KeepsTheEnteredTraverse) {
     Window twice;
     twice.start();
     twice.adds(2);
@@ -408,9 +408,9 @@ TEST(TraverseRulings, ComputeKeepsTheEnteredTraverse) {
     EXPECT_EQ(fresh.picture.appended.size(), 11u);
 }
 
-// Ruling: the angular misclosure is reduced by whole turns, so an end angle typed a turn larger leaves
+// The angular misclosure is reduced by whole turns, so an end angle typed a turn larger leaves
 // every bearing and coordinate as it was, and a closed traverse is not bent by a multiple of 360.
-TEST(TraverseRulings, MisclosureReducedByWholeTurns) {
+TEST(TraverseCompute, MisclosureReducedByWholeTurns) {
     Window turned;
     turned.picture.fields["Edit75"] = "629,984";
     turned.start();
