@@ -12,12 +12,6 @@
 namespace intersections {
 namespace {
 
-QString sampleText(const char* control) {
-    for (const survey::FieldDesign& field : distan::fields())
-        if (field.control == control) return QString::fromUtf8(field.sample.data(), qsizetype(field.sample.size()));
-    return {};
-}
-
 // The 105 × 105 diagram: C at the top left, B in the middle and A at the bottom on a broken line, P to
 // the right of it; the sides A-B and B-C black, the distances Da, Db, Dc green.
 QPixmap linearDiagram() {
@@ -62,7 +56,7 @@ TForm3::TForm3(QWidget* parent)
                          shell::fileTypeFilters(QStringLiteral("Текстовые файлы|*.txt|Все файлы|*.*"))},
                         parent) {
     const auto edit = [this](const char* name, int x, int y, int w) {
-        addEdit(QString::fromLatin1(name), x, y, w, 21, sampleText(name));
+        addEdit(QString::fromLatin1(name), x, y, w, 21, shell::designedSample(distan::fields(), name));
     };
 
     addLabel(QStringLiteral("Label4"), 160, 4, QStringLiteral("X"));

@@ -13,12 +13,6 @@
 namespace intersections {
 namespace {
 
-QString sampleText(const char* control) {
-    for (const survey::FieldDesign& field : lin_ugl::fields())
-        if (field.control == control) return QString::fromUtf8(field.sample.data(), qsizetype(field.sample.size()));
-    return {};
-}
-
 // A white rectangle over the sketch that hides one of its marks.
 QWidget* addCover(QWidget* parent, const QString& name, const QRect& overSketch, QPoint sketchOrigin) {
     auto* cover = new QWidget(parent);
@@ -40,7 +34,7 @@ TForm5::TForm5(QWidget* parent)
                          shell::fileTypeFilters(QStringLiteral("Текстовые |*.txt|Все файлы|*.*"))},
                         parent) {
     const auto edit = [this](const char* name, int x, int y, int w) {
-        addEdit(QString::fromLatin1(name), x, y, w, 21, sampleText(name));
+        addEdit(QString::fromLatin1(name), x, y, w, 21, shell::designedSample(lin_ugl::fields(), name));
     };
 
     // Column headings; "Х" is Cyrillic, "Y" Latin.

@@ -14,14 +14,6 @@
 namespace intersections {
 namespace {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QString sampleText(const char* control) {
-    for (const survey::FieldDesign& field : pr_zas::fields())
-        if (field.control == control) return fromUtf8(field.sample);
-    return {};
-}
-
 // The 105 × 105 diagram: A on the left, B at the bottom, C on the right, P at the top; the sides A-B and
 // B-C black, the sight lines to P green; α at A, β and γ at B, δ at C, ω and φ at P.
 QPixmap intersectionDiagram() {
@@ -71,7 +63,7 @@ TForm2::TForm2(QWidget* parent)
                          shell::fileTypeFilters(QStringLiteral("Текстовой файл|*.txt|Все файлы|*.*"))},
                         parent) {
     const auto edit = [this](const char* name, int x, int y, int w) {
-        addEdit(QString::fromLatin1(name), x, y, w, 21, sampleText(name));
+        addEdit(QString::fromLatin1(name), x, y, w, 21, shell::designedSample(pr_zas::fields(), name));
     };
     const auto italic = [](QLabel* label) {
         QFont font = label->font();
@@ -167,8 +159,8 @@ namespace {
 
 void showModeLetters(QWidget& window, pr_zas::Mode mode) {
     const pr_zas::ModeLetters letters = pr_zas::modeLetters(mode);
-    window.findChild<QLabel*>(QStringLiteral("Label6"))->setText(fromUtf8(letters.rowA));
-    window.findChild<QLabel*>(QStringLiteral("Label9"))->setText(fromUtf8(letters.rowP));
+    window.findChild<QLabel*>(QStringLiteral("Label6"))->setText(shell::qtText(letters.rowA));
+    window.findChild<QLabel*>(QStringLiteral("Label9"))->setText(shell::qtText(letters.rowP));
 }
 
 }  // namespace

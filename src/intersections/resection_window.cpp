@@ -10,15 +10,6 @@
 #include "shell/report_panel.h"
 
 namespace intersections {
-namespace {
-
-QString sampleText(const char* control) {
-    for (const survey::FieldDesign& field : resection::fields())
-        if (field.control == control) return QString::fromUtf8(field.sample.data(), qsizetype(field.sample.size()));
-    return {};
-}
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : shell::TaskWindow({QStringLiteral("TForm1"), QStringLiteral("Вычисление обратной засечки"), QSize(531, 374),
@@ -26,7 +17,7 @@ TForm1::TForm1(QWidget* parent)
                          shell::fileTypeFilters(QStringLiteral("Текстовой файл|*.txt|Все файлы |*.*"))},
                         parent) {
     const auto edit = [this](const char* name, int x, int y, int w) {
-        addEdit(QString::fromLatin1(name), x, y, w, 21, sampleText(name));
+        addEdit(QString::fromLatin1(name), x, y, w, 21, shell::designedSample(resection::fields(), name));
     };
 
     addLabel(QStringLiteral("Label4"), 176, 4, QStringLiteral("Углы"));

@@ -36,6 +36,14 @@ std::string toUtf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString designedSample(std::span<const survey::FieldDesign> fields, std::string_view control) {
+    for (const survey::FieldDesign& field : fields)
+        if (field.control == control) return qtText(field.sample);
+    return {};
+}
+
 TaskWindow::TaskWindow(TaskWindowDesign design, QWidget* parent)
     : QMainWindow(parent), design_(std::move(design)), separator_(QLocale::system().decimalPoint()) {
     setObjectName(design_.objectName);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "shell/user_dialogs.h"
 #include "survey/task_picture.h"
@@ -22,6 +24,12 @@ class QGroupBox;
 namespace shell {
 
 class ReportPanel;
+
+// Text of the computation code (UTF-8) as a QString.
+QString qtText(std::string_view text);
+
+// The designed sample text of a window's field.
+QString designedSample(std::span<const survey::FieldDesign> fields, std::string_view control);
 
 // What a task window is as designed.
 struct TaskWindowDesign {

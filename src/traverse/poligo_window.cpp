@@ -16,14 +16,6 @@
 namespace traverse {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QString sampleText(std::string_view control) {
-    for (const survey::FieldDesign& field : fields())
-        if (field.control == control) return qt(field.sample);
-    return {};
-}
-
 constexpr int nameWidth = 73;
 constexpr int numberWidth = 61;
 constexpr int editHeight = 21;
@@ -41,10 +33,10 @@ TForm6::TForm6(QWidget* parent)
                          shell::fileTypeFilters(QStringLiteral("Текстовой файл|*.txt|Все файлы|*.*"))},
                         parent) {
     const auto nameEdit = [this](std::string_view name, int x, int y) {
-        addEdit(qt(name), x, y, nameWidth, editHeight, sampleText(name));
+        addEdit(shell::qtText(name), x, y, nameWidth, editHeight, shell::designedSample(fields(), name));
     };
     const auto numberEdit = [this](std::string_view name, int x, int y) {
-        addEdit(qt(name), x, y, numberWidth, editHeight, sampleText(name));
+        addEdit(shell::qtText(name), x, y, numberWidth, editHeight, shell::designedSample(fields(), name));
     };
 
     // The traverse class: shape, relative error and network kind.
@@ -87,12 +79,12 @@ TForm6::TForm6(QWidget* parent)
 
     // The rows of the intermediate points, hidden until an add reveals them.
     for (const RowDesign& row : rows()) {
-        addLabel(qt(row.label), row.labelPlace.left, row.labelPlace.top, QStringLiteral("№%1").arg(row.number))
+        addLabel(shell::qtText(row.label), row.labelPlace.left, row.labelPlace.top, QStringLiteral("№%1").arg(row.number))
             ->hide();
         nameEdit(row.name, row.namePlace.left, row.namePlace.top);
         numberEdit(row.angle, row.anglePlace.left, row.anglePlace.top);
         numberEdit(row.leg, row.legPlace.left, row.legPlace.top);
-        for (std::string_view edit : {row.name, row.angle, row.leg}) findChild<QLineEdit*>(qt(edit))->hide();
+        for (std::string_view edit : {row.name, row.angle, row.leg}) findChild<QLineEdit*>(shell::qtText(edit))->hide();
     }
 
     // The end group, below the last revealed row.
@@ -132,7 +124,7 @@ TForm6::TForm6(QWidget* parent)
                          "RadioButton6", "RadioButton7", "RadioButton8", "Button4",      "Button1",
                          "Button2",      "Button3",      "Edit1",        "Edit2",        "Edit3",
                          "Edit4",        "Edit70",       "Edit5",        "Edit6"};
-    for (const RowDesign& row : rows()) tabOrder << qt(row.leg) << qt(row.name) << qt(row.angle);
+    for (const RowDesign& row : rows()) tabOrder << shell::qtText(row.leg) << shell::qtText(row.name) << shell::qtText(row.angle);
     tabOrder << "Edit76" << "Edit67" << "Edit75" << "Edit68" << "Edit69" << "Edit72" << "Edit73" << "Edit74"
              << "Memo1";
     setTabOrderChain(tabOrder);
@@ -171,7 +163,7 @@ void TForm6::showTraverse() {
     const int revealed = traverse_.revealedRows();
     for (const RowDesign& row : rows())
         for (std::string_view control : {row.label, row.name, row.angle, row.leg})
-            findChild<QWidget*>(qt(control))->setVisible(row.number <= revealed);
+            findChild<QWidget*>(shell::qtText(control))->setVisible(row.number <= revealed);
     // The group moves only when the rows change, so that it stands as designed until the first add.
     if (revealed != endGroupRows_) {
         placeEndGroup(endGroupPlaces(revealed));
@@ -188,7 +180,7 @@ void TForm6::showTraverse() {
 
 void TForm6::placeEndGroup(const EndGroupPlaces& places) {
     for (const ControlPlace& placed : places)
-        findChild<QWidget*>(qt(placed.control))->move(placed.place.left, placed.place.top);
+        findChild<QWidget*>(shell::qtText(placed.control))->move(placed.place.left, placed.place.top);
 }
 
 }  // namespace traverse
