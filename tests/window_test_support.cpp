@@ -75,6 +75,18 @@ QString reportText(const QWidget& window) {
     return panel->toPlainText();
 }
 
+void expectTabOrder(const QWidget& window, const QStringList& order) {
+    QWidget* current = window.findChild<QWidget*>(order.first());
+    ASSERT_NE(current, nullptr) << order.first().toStdString();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isEnabled()) current = current->nextInFocusChain();
+        EXPECT_EQ(current->objectName(), order[i]) << "after " << order[i - 1].toStdString();
+        current = window.findChild<QWidget*>(order[i]);
+        ASSERT_NE(current, nullptr) << order[i].toStdString();
+    }
+}
+
 QString pdfText(const QString& pdfPath) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});

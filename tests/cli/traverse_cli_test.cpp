@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_runner.h"
+#include "traverse/traverse_sample_report.h"
 
 namespace {
 
 using testing_support::lines;
 using testing_support::runCli;
 
-const std::vector<std::string> sampleReport{
-    "Вычисление полигонометрического хода",
-    "Направление с пункта=Кут X=4624395,3   Y=8622924,7  Дир угол=247,163288594532",
-    "Начальный пункт=Чевруй   напрвление=105,579  X=4624007,2  Y=8622003,1",
-    "Уравненный угол=105,544320910521",
-    "Пункт     Ур. угол=107,903320910521Дир угол=172,707609505053  Расстояние=5544,5 Ур.прир\u0425=-5502,1"
-    "  Ур.прирY=698,2  X=   Y= ",
-    "Пункт  Лужки  Ур. угол=259,279320910521Дир угол=100,610930415574  Расстояние=5393,5 Ур.прир\u0425=-995,6"
-    "  Ур.прирY=5295,8  X=4618505,1  Y=8622701,3",
-    "Пункт  Лебяжье  Ур. угол=269,949320910521Дир угол=179,890251326095  Расстояние=5500,1 Ур.прир\u0425=-5502,6"
-    "  Ур.прирY=5,0  X=4617509,5  Y=8627997,1",
-    "Конечный пункт  Бровня X=4612006,9 Y=8628002",
-    "Уравненный угол=269,949320910521",
-    "На пункт  Пахта X=4612004,1 Y=8627002,0  Дир угол=269,839572236614",
-};
 
 std::string repeated(const std::string& text, int times) {
     std::string out;
@@ -33,7 +19,7 @@ TEST(TraverseCli, TheSampleProblemByDefault) {
     const auto result = runCli({"traverse", "--separator=,"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(lines(result.out), sampleReport);
+    EXPECT_EQ(lines(result.out), testing_support::traverseSampleReport);
 
     const auto json = runCli({"traverse", "--separator=,", "--json"});
     EXPECT_EQ(json.exitCode, 0);

@@ -89,13 +89,7 @@ TEST_F(DistanWindow, MenuAndTabOrderAsDesigned) {
 
     const QStringList order{"Edit1", "Edit2",  "Edit3",  "Edit4",   "Edit5", "Edit6", "Edit7",  "Edit8", "Edit9",
                             "Edit10", "Edit11", "Edit12", "Button1", "Edit13", "Memo1", "Edit14", "Button2"};
-    QWidget* current = window.findChild<QWidget*>(order.first());
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus || !current->isEnabled()) current = current->nextInFocusChain();
-        EXPECT_EQ(current->objectName(), order[i]);
-        current = window.findChild<QWidget*>(order[i]);
-    }
+    expectTabOrder(window, order);
 }
 
 }  // namespace

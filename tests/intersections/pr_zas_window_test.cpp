@@ -129,13 +129,7 @@ TEST_F(PrZasWindow, MenuAndTabOrderAsDesigned) {
     const QStringList order{"Edit1", "Edit2",  "Edit3",  "Edit4",  "Edit5",   "Edit6", "Edit7",
                             "Edit8", "Edit9",  "Edit10", "Edit11", "Edit12",  "Edit13", "Edit14",
                             "Button1", "Memo1", "Edit15", "RadioButton1", "RadioButton2", "Button2"};
-    QWidget* current = window.findChild<QWidget*>(order.first());
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus || !current->isEnabled()) current = current->nextInFocusChain();
-        EXPECT_EQ(current->objectName(), order[i]);
-        current = window.findChild<QWidget*>(order[i]);
-    }
+    expectTabOrder(window, order);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/report_panel.h"
 #include "traverse/traverse_fields.h"
 #include "traverse/traverse_layout.h"
+#include "traverse/traverse_sample_report.h"
 #include "window_test_support.h"
 
 namespace {
@@ -24,21 +25,11 @@ using traverse::RowDesign;
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-const QStringList sampleReport{
-    "Вычисление полигонометрического хода",
-    "Направление с пункта=Кут X=4624395,3   Y=8622924,7  Дир угол=247,163288594532",
-    "Начальный пункт=Чевруй   напрвление=105,579  X=4624007,2  Y=8622003,1",
-    "Уравненный угол=105,544320910521",
-    "Пункт     Ур. угол=107,903320910521Дир угол=172,707609505053  Расстояние=5544,5 Ур.прир\u0425=-5502,1"
-    "  Ур.прирY=698,2  X=   Y= ",
-    "Пункт  Лужки  Ур. угол=259,279320910521Дир угол=100,610930415574  Расстояние=5393,5 Ур.прир\u0425=-995,6"
-    "  Ур.прирY=5295,8  X=4618505,1  Y=8622701,3",
-    "Пункт  Лебяжье  Ур. угол=269,949320910521Дир угол=179,890251326095  Расстояние=5500,1 Ур.прир\u0425=-5502,6"
-    "  Ур.прирY=5,0  X=4617509,5  Y=8627997,1",
-    "Конечный пункт  Бровня X=4612006,9 Y=8628002",
-    "Уравненный угол=269,949320910521",
-    "На пункт  Пахта X=4612004,1 Y=8627002,0  Дир угол=269,839572236614",
-};
+QStringList sampleReport() {
+    QStringList lines;
+    for (const std::string& line : traverseSampleReport) lines << QString::fromStdString(line);
+    return lines;
+}
 
 class PoligoWindow : public ::testing::Test {
 protected:
@@ -175,7 +166,7 @@ TEST_F(PoligoWindow, TheSampleProblemThroughTheButtons) {
     click(window, QStringLiteral("Button3"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(reportText(window), sampleReport.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_EQ(reportText(window), sampleReport().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     EXPECT_EQ(list(6), QStringList({" ", "4618505,1", "4617509,5"}));
     EXPECT_EQ(list(2).size(), 3);
 }

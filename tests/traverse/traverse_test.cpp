@@ -13,6 +13,7 @@
 #include "traverse/traverse_fields.h"
 #include "traverse/traverse_layout.h"
 #include "traverse/traverse_limits.h"
+#include "traverse/traverse_sample_report.h"
 
 namespace {
 
@@ -54,21 +55,7 @@ struct Window {
 
 std::string general(Real value) { return survey::general(value, ","); }
 
-const Lines sampleReport{
-    "Вычисление полигонометрического хода",
-    "Направление с пункта=Кут X=4624395,3   Y=8622924,7  Дир угол=247,163288594532",
-    "Начальный пункт=Чевруй   напрвление=105,579  X=4624007,2  Y=8622003,1",
-    "Уравненный угол=105,544320910521",
-    "Пункт     Ур. угол=107,903320910521Дир угол=172,707609505053  Расстояние=5544,5 Ур.прир\u0425=-5502,1"
-    "  Ур.прирY=698,2  X=   Y= ",
-    "Пункт  Лужки  Ур. угол=259,279320910521Дир угол=100,610930415574  Расстояние=5393,5 Ур.прир\u0425=-995,6"
-    "  Ур.прирY=5295,8  X=4618505,1  Y=8622701,3",
-    "Пункт  Лебяжье  Ур. угол=269,949320910521Дир угол=179,890251326095  Расстояние=5500,1 Ур.прир\u0425=-5502,6"
-    "  Ур.прирY=5,0  X=4617509,5  Y=8627997,1",
-    "Конечный пункт  Бровня X=4612006,9 Y=8628002",
-    "Уравненный угол=269,949320910521",
-    "На пункт  Пахта X=4612004,1 Y=8627002,0  Дир угол=269,839572236614",
-};
+const Lines& sampleReport = testing_support::traverseSampleReport;
 
 void expectLines(const Lines& actual, const Lines& expected) {
     for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
