@@ -53,11 +53,7 @@ TaskWindow::TaskWindow(TaskWindowDesign design, QWidget* parent)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
-    const int clientWidth = design_.outerSize.width() - frameWidth;
-    const int clientHeight =
-        design_.outerSize.height() - captionAndFrameHeight - (design_.hasMenu ? designedMenuHeight : 0);
-    client_->setMinimumSize(1, 1);
-    resize(clientWidth, clientHeight + (design_.hasMenu ? menuBar()->sizeHint().height() : 0));
+    resizeToDesign();
     if (design_.position) move(*design_.position);
 }
 
@@ -227,9 +223,19 @@ void TaskWindow::setTabOrderChain(const QStringList& controlNames) {
     }
 }
 
+// The client area gets its designed size; the menu bar, whose height is known once its items are in
+// place, comes on top of it.
+void TaskWindow::resizeToDesign() {
+    const int clientWidth = design_.outerSize.width() - frameWidth;
+    const int clientHeight =
+        design_.outerSize.height() - captionAndFrameHeight - (design_.hasMenu ? designedMenuHeight : 0);
+    resize(clientWidth, clientHeight + (design_.hasMenu ? menuBar()->sizeHint().height() : 0));
+}
+
 void TaskWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        resizeToDesign();
         if (!design_.position) centreOnScreen(this);
     }
     QMainWindow::showEvent(event);

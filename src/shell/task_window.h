@@ -109,6 +109,7 @@ protected:
 
 private:
     void writeReport(const QString& path);
+    void resizeToDesign();
 
     TaskWindowDesign design_;
     QWidget* client_ = nullptr;
