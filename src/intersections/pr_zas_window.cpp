@@ -10,6 +10,7 @@
 
 #include "intersections/pr_zas.h"
 #include "shell/report_panel.h"
+#include "shell/sketch.h"
 
 namespace intersections {
 namespace {
@@ -17,42 +18,35 @@ namespace {
 // The 105 × 105 diagram: A on the left, B at the bottom, C on the right, P at the top; the sides A-B and
 // B-C black, the sight lines to P green; α at A, β and γ at B, δ at C, ω and φ at P.
 QPixmap intersectionDiagram() {
-    QPixmap picture(105, 105);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(11);
-    painter.setFont(font);
+    return shell::drawSketch(11, [](QPainter& painter) {
+        const QPointF a(12, 64), b(52, 92), c(93, 64), p(52, 16);
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.drawLine(a, b);
+        painter.drawLine(b, c);
+        painter.setPen(QPen(QColor(0, 128, 0), 1));
+        for (const QPointF& station : {a, b, c}) painter.drawLine(station, p);
 
-    const QPointF a(12, 64), b(52, 92), c(93, 64), p(52, 16);
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(a, b);
-    painter.drawLine(b, c);
-    painter.setPen(QPen(QColor(0, 128, 0), 1));
-    for (const QPointF& station : {a, b, c}) painter.drawLine(station, p);
+        painter.setPen(Qt::blue);
+        painter.drawText(QPointF(22, 70), QStringLiteral("α"));
+        painter.drawText(QPointF(40, 80), QStringLiteral("β"));
+        painter.drawText(QPointF(57, 80), QStringLiteral("γ"));
+        painter.drawText(QPointF(76, 70), QStringLiteral("δ"));
+        painter.drawText(QPointF(40, 38), QStringLiteral("ω"));
+        painter.drawText(QPointF(57, 38), QStringLiteral("φ"));
 
-    painter.setPen(Qt::blue);
-    painter.drawText(QPointF(22, 70), QStringLiteral("α"));
-    painter.drawText(QPointF(40, 80), QStringLiteral("β"));
-    painter.drawText(QPointF(57, 80), QStringLiteral("γ"));
-    painter.drawText(QPointF(76, 70), QStringLiteral("δ"));
-    painter.drawText(QPointF(40, 38), QStringLiteral("ω"));
-    painter.drawText(QPointF(57, 38), QStringLiteral("φ"));
-
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
-    for (const QPointF& station : {a, b, c}) painter.drawEllipse(station, 2.5, 2.5);
-    painter.setPen(Qt::red);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(p, 2.5, 2.5);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(a.x() - 8, a.y() - 5), QStringLiteral("A"));
-    painter.drawText(QPointF(b.x() + 5, b.y() + 8), QStringLiteral("B"));
-    painter.drawText(QPointF(c.x() + 1, c.y() - 5), QStringLiteral("C"));
-    painter.setPen(Qt::red);
-    painter.drawText(QPointF(p.x() + 5, p.y() - 2), QStringLiteral("P"));
-    return picture;
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::black);
+        for (const QPointF& station : {a, b, c}) painter.drawEllipse(station, 2.5, 2.5);
+        painter.setPen(Qt::red);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(p, 2.5, 2.5);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(a.x() - 8, a.y() - 5), QStringLiteral("A"));
+        painter.drawText(QPointF(b.x() + 5, b.y() + 8), QStringLiteral("B"));
+        painter.drawText(QPointF(c.x() + 1, c.y() - 5), QStringLiteral("C"));
+        painter.setPen(Qt::red);
+        painter.drawText(QPointF(p.x() + 5, p.y() - 2), QStringLiteral("P"));
+    });
 }
 
 }  // namespace
