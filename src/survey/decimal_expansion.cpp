@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -46,11 +47,15 @@ std::uint64_t scaledRounded(std::uint64_t significand, int shift, int scale) {
 // are round(magnitude × 10^(18 - E)) with 10^(18 - E) below 2^64.
 std::optional<DecimalExpansion> integerExpansion(Real magnitude) {
     if (!(magnitude >= 0.01L && magnitude < 18446744073709551616.0L)) return std::nullopt;
-    int binaryExponent = 0;
-    const Real fraction = std::frexp(magnitude, &binaryExponent);  // magnitude = fraction × 2^binaryExponent
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int shift = 64 - binaryExponent;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // The extended format stores the whole 64-bit significand and a biased binary exponent:
+    // magnitude = significand × 2^-shift.
+    std::uint64_t significand = 0;
+    std::uint16_t biasedExponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&biasedExponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand, sizeof biasedExponent);
+    const int shift = 16383 + 63 - (biasedExponent & 0x7FFF);
+    // First guess of the digit count from the binary exponent; the loop corrects it.
+    int exponent = static_cast<int>(std::floor((63 - shift) * 0.30102999566398120)) + 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = 18 - exponent;
         if (scale < 0 || scale > 19) return std::nullopt;

@@ -113,12 +113,9 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     while (pos < text.size() && text[pos] == ' ') ++pos;
     if (pos != text.size()) return std::nullopt;
 
-    std::fexcept_t flagsBefore;
-    std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
-    if (const std::optional<Real> value = exactlyScaled(integerPart, fractionPart, exponent)) {
-        std::fesetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
+    // Exact operands: at most an inexact result, which is no fault.
+    if (const std::optional<Real> value = exactlyScaled(integerPart, fractionPart, exponent))
         return negative ? -*value : *value;
-    }
 
     std::string normalised;
     normalised.reserve(integerPart.size() + fractionPart.size() + 16);
@@ -129,6 +126,8 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     normalised += 'e';
     normalised += std::to_string(exponent);
 
+    std::fexcept_t flagsBefore;
+    std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
     errno = 0;
     const Real value = strtold_l(normalised.c_str(), nullptr, neutralLocale());
     const bool outOfRange = errno == ERANGE && std::isinf(value);

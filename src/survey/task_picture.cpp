@@ -10,6 +10,7 @@ namespace survey {
 TaskPicture::TaskPicture(std::span<const FieldDesign> designs, std::string_view labelCaption,
                          std::string decimalSeparator)
     : separator(std::move(decimalSeparator)) {
+    fields.reserve(designs.size());
     for (const FieldDesign& design : designs) fields.emplace(design.control, design.sample);
     label.text = labelCaption;
 }
@@ -37,7 +38,7 @@ void TaskPicture::setText(std::string_view control, std::string newText) {
 
 void TaskPicture::setChecked(std::string_view control, bool value) {
     raisePendingArithmeticFault();
-    checked[std::string(control)] = value;
+    checked[control] = value;
 }
 
 void TaskPicture::append(std::string line) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "survey/control_map.h"
 #include "survey/real.h"
 
 namespace survey {
@@ -36,8 +36,8 @@ public:
     TaskPicture(std::span<const FieldDesign> fields, std::string_view labelCaption, std::string separator);
 
     std::string separator;
-    std::map<std::string, std::string, std::less<>> fields;
-    std::map<std::string, bool, std::less<>> checked;
+    ControlMap<std::string> fields;
+    ControlMap<bool> checked;
     ClassLabel label;
     std::vector<std::string> appended;
     std::vector<std::string> messages;
