@@ -28,14 +28,10 @@ public:
 
     iterator find(std::string_view control) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (std::string_view(it->first) == control) return it;
+            if (sameName(it->first, control)) return it;
         return entries_.end();
     }
-    const_iterator find(std::string_view control) const {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (std::string_view(it->first) == control) return it;
-        return entries_.end();
-    }
+    const_iterator find(std::string_view control) const { return const_cast<ControlMap&>(*this).find(control); }
     bool contains(std::string_view control) const { return find(control) != end(); }
 
     // Adds the control unless it is there already; returns its entry and whether it was added.
@@ -56,6 +52,14 @@ public:
     const T& at(std::string_view control) const { return const_cast<ControlMap&>(*this).at(control); }
 
 private:
+    // Control names share their prefix ("Edit1", "Edit10"): compared from the end they part at once.
+    static bool sameName(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = a.size(); i-- > 0;)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     std::vector<value_type> entries_;
 };
 
