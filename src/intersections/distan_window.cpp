@@ -82,10 +82,7 @@ TForm3::TForm3(QWidget* parent)
     edit("Edit14", 268, 132, 29);
     QPushButton* clear = addButton(QStringLiteral("Button2"), 324, 128, 75, 25, QStringLiteral("Очистить"));
 
-    auto* diagram = new QLabel(client());
-    diagram->setObjectName(QStringLiteral("Image1"));
-    diagram->setGeometry(344, 0, 105, 105);
-    diagram->setPixmap(linearDiagram());
+    addPicture(QStringLiteral("Image1"), 344, 0, 105, 105, linearDiagram());
 
     addReport(0, 156, 449, 189, QStringLiteral("\n"), true);
 

@@ -112,13 +112,8 @@ TForm2::TForm2(QWidget* parent)
     forward->setChecked(true);
 
     // Image2 is an empty picture under the diagram; nothing draws on it.
-    auto* emptyPicture = new QLabel(client());
-    emptyPicture->setObjectName(QStringLiteral("Image2"));
-    emptyPicture->setGeometry(344, 4, 105, 105);
-    auto* diagram = new QLabel(client());
-    diagram->setObjectName(QStringLiteral("Image1"));
-    diagram->setGeometry(344, 4, 105, 105);
-    diagram->setPixmap(intersectionDiagram());
+    addPicture(QStringLiteral("Image2"), 344, 4, 105, 105, QPixmap());
+    addPicture(QStringLiteral("Image1"), 344, 4, 105, 105, intersectionDiagram());
 
     addReport(0, 200, 453, 133, QStringLiteral("\n"), false);
 

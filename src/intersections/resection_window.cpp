@@ -61,10 +61,7 @@ TForm1::TForm1(QWidget* parent)
     addLabel(QStringLiteral("Label9"), 4, 188, QStringLiteral("Результаты"));
     addReport(4, 204, 513, 121, QString(), true);
 
-    auto* sketch = new QLabel(client());
-    sketch->setObjectName(QStringLiteral("Image1"));
-    sketch->setGeometry(412, 8, 105, 105);
-    sketch->setPixmap(resectionSketch());
+    addPicture(QStringLiteral("Image1"), 412, 8, 105, 105, resectionSketch());
 
     QMenu* file = addFileMenu(QStringLiteral("Файл"));
     addMenuItem(file, QStringLiteral("N2"), QStringLiteral("Сохранить как..."), [this] { saveReportAs(); });

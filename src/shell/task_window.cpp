@@ -95,6 +95,14 @@ QRadioButton* TaskWindow::addRadioButton(QWidget* parent, const QString& name, i
     return button;
 }
 
+QLabel* TaskWindow::addPicture(const QString& name, int x, int y, int w, int h, const QPixmap& pixmap) {
+    auto* picture = new QLabel(client_);
+    picture->setObjectName(name);
+    picture->setGeometry(x, y, w, h);
+    picture->setPixmap(pixmap);
+    return picture;
+}
+
 ReportPanel* TaskWindow::addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar) {
     report_ = new ReportPanel(client_);
     report_->setGeometry(x, y, w, h);

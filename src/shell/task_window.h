@@ -78,6 +78,8 @@ protected:
     QGroupBox* addGroupBox(const QString& name, int x, int y, int w, int h, const QString& caption);
     QRadioButton* addRadioButton(QWidget* parent, const QString& name, int x, int y, int w, int h,
                                  const QString& caption);
+    // A picture (Image1, ...) at its designed place.
+    QLabel* addPicture(const QString& name, int x, int y, int w, int h, const QPixmap& pixmap);
     // The report panel Memo1 at its designed place, with its initial text.
     ReportPanel* addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar);
     // The class label: hidden, showing its design caption (its object name).
