@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +74,18 @@ QString reportText(const QWidget& window) {
         return {};
     }
     return panel->toPlainText();
+}
+
+QStringList menuItems(const QWidget& window, const QString& menu) {
+    QStringList items;
+    const auto* found = window.findChild<QMenu*>(menu);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no menu " << menu.toStdString();
+        return items;
+    }
+    for (const QAction* action : found->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + QLatin1Char(' ') + action->text());
+    return items;
 }
 
 void expectTabOrder(const QWidget& window, const QStringList& order) {

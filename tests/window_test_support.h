@@ -46,6 +46,8 @@ void click(QWidget& window, const QString& control);
 void trigger(QWidget& window, const QString& control);
 // The report panel's whole text.
 QString reportText(const QWidget& window);
+// The items of a window's menu, "name caption" each and "-" for a separator, in order.
+QStringList menuItems(const QWidget& window, const QString& menu);
 // Checks that Tab moves through the named controls in this order (controls that take no focus skipped).
 void expectTabOrder(const QWidget& window, const QStringList& order);
 // The text pdftotext reads from a PDF file (layout kept).

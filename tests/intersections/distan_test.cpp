@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "intersections/solution_point.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -19,16 +21,8 @@ using intersections::distan::newPicture;
 
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 
-struct Point {
-    Real x;
-    Real y;
-};
-
-Point solutionOf(const std::string& line) {
-    const std::size_t x = line.find("X= ") + 3;
-    const std::size_t y = line.find(" Y=");
-    return {*survey::parseNumber(line.substr(x, y - x), ","), *survey::parseNumber(line.substr(y + 3), ",")};
-}
+using testing_support::Point;
+using testing_support::solutionOf;
 
 // Places stations A, B, C and the distances to P in the fields.
 void setProblem(survey::TaskPicture& picture, Point a, Point b, Point c, Real da, Real db, Real dc) {

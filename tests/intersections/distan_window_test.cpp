@@ -77,10 +77,7 @@ TEST_F(DistanWindow, MenuAndTabOrderAsDesigned) {
     const QMenu* file = window.findChild<QMenu*>(QStringLiteral("N1"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("&Файл"));
-    QStringList items;
-    for (const QAction* action : file->actions())
-        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + QLatin1Char(' ') + action->text());
-    EXPECT_EQ(items, (QStringList{"N2 &Сохранить как...", "N3 С&охранить", "-", "N5 &Печать...", "-",
+    EXPECT_EQ(menuItems(window, QStringLiteral("N1")), (QStringList{"N2 &Сохранить как...", "N3 С&охранить", "-", "N5 &Печать...", "-",
                                   "N7 &Вычислить", "-", "N9 В&ыход"}));
 
     window.show();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "intersections/solution_point.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,17 +23,8 @@ using intersections::pr_zas::newPicture;
 // Runs the command as a window does; the error box's text, if it stopped.
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 
-struct Point {
-    Real x;
-    Real y;
-};
-
-// The point of a solution line "...:  X= <x> Y=<y>".
-Point solutionOf(const std::string& line) {
-    const std::size_t x = line.find("X= ") + 3;
-    const std::size_t y = line.find(" Y=");
-    return {*survey::parseNumber(line.substr(x, y - x), ","), *survey::parseNumber(line.substr(y + 3), ",")};
-}
+using testing_support::Point;
+using testing_support::solutionOf;
 
 void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
