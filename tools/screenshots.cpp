@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QTextStream>
 
-#include "intersections/distan_window.h"
-#include "intersections/lin_ugl_window.h"
-#include "intersections/pr_zas_window.h"
-#include "intersections/resection_window.h"
+#include "app/program_windows.h"
 #include "shell/about_window.h"
-#include "traverse/poligo_window.h"
 #include "shell/application_identity.h"
-#include "shell/geogez_window.h"
-#include "shell/program_windows.h"
+#include "shell/task_chooser.h"
+#include "windows/forward_intersection_window.h"
+#include "windows/linear_angular_intersection_window.h"
+#include "windows/linear_intersection_window.h"
+#include "windows/resection_window.h"
+#include "windows/traverse_window.h"
 
 namespace {
 
@@ -43,19 +43,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    shell::ProgramWindows windows;
-    bool ok = save(*windows.form4, folder, QStringLiteral("main-window.png"));
+    app::ProgramWindows windows;
+    bool ok = save(windows.chooser(), folder, QStringLiteral("main-window.png"));
 
     const auto computed = [&](shell::TaskWindow& window, const char* button, const QString& name) {
         window.setDecimalSeparator(QStringLiteral(","));
         window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
         ok = save(window, folder, name) && ok;
     };
-    computed(*windows.form1, "Button1", QStringLiteral("resection-window.png"));
-    computed(*windows.form2, "Button1", QStringLiteral("intersection-window.png"));
-    computed(*windows.form3, "Button1", QStringLiteral("linear-window.png"));
-    computed(*windows.form5, "Button1", QStringLiteral("linear-angular-window.png"));
-    ok = save(*windows.form6, folder, QStringLiteral("traverse-window.png")) && ok;
-    ok = save(*windows.form7, folder, QStringLiteral("about-window.png")) && ok;
+    computed(windows.resection(), "Button1", QStringLiteral("resection-window.png"));
+    computed(windows.forwardIntersection(), "Button1", QStringLiteral("intersection-window.png"));
+    computed(windows.linearIntersection(), "Button1", QStringLiteral("linear-window.png"));
+    computed(windows.linearAngularIntersection(), "Button1", QStringLiteral("linear-angular-window.png"));
+    ok = save(windows.traverse(), folder, QStringLiteral("traverse-window.png")) && ok;
+    ok = save(windows.about(), folder, QStringLiteral("about-window.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,15 +1,17 @@
 #include <QApplication>
 
+#include "app/program_windows.h"
 #include "shell/application_identity.h"
-#include "shell/geogez_window.h"
-#include "shell/program_windows.h"
+#include "shell/first_paint.h"
+#include "shell/task_chooser.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("geotasks"));
     QApplication::setWindowIcon(shell::programIcon());
 
-    shell::ProgramWindows windows;
-    windows.form4->show();
+    app::ProgramWindows windows;
+    shell::quitAfterFirstPaintIfAsked(windows.chooser());
+    windows.chooser().show();
     return QApplication::exec();
 }

@@ -1,26 +1,61 @@
-#include "shell/program_windows.h"
+#include "app/program_windows.h"
 
-#include "intersections/distan_window.h"
-#include "intersections/lin_ugl_window.h"
-#include "intersections/pr_zas_window.h"
-#include "intersections/resection_window.h"
 #include "shell/about_window.h"
-#include "shell/geogez_window.h"
-#include "traverse/poligo_window.h"
+#include "shell/task_chooser.h"
+#include "windows/forward_intersection_window.h"
+#include "windows/linear_angular_intersection_window.h"
+#include "windows/linear_intersection_window.h"
+#include "windows/resection_window.h"
+#include "windows/traverse_window.h"
 
-namespace shell {
+namespace app {
+namespace {
 
-ProgramWindows::ProgramWindows()
-    : form4(std::make_unique<TForm4>()),
-      form5(std::make_unique<intersections::TForm5>()),
-      form3(std::make_unique<intersections::TForm3>()),
-      form2(std::make_unique<intersections::TForm2>()),
-      form1(std::make_unique<intersections::TForm1>()),
-      form6(std::make_unique<traverse::TForm6>()),
-      form7(std::make_unique<TForm7>()) {
-    form4->setTaskWindows({form2.get(), form1.get(), form3.get(), form5.get(), form6.get(), form7.get()});
+template <typename Window>
+std::unique_ptr<QWidget> build() {
+    return std::make_unique<Window>();
 }
 
-ProgramWindows::~ProgramWindows() = default;
+// The window of each chooser button, in the order of the buttons.
+constexpr std::array<std::unique_ptr<QWidget> (*)(), 6> builders{
+    build<windows::ForwardIntersectionWindow>,
+    build<windows::ResectionWindow>,
+    build<windows::LinearIntersectionWindow>,
+    build<windows::LinearAngularIntersectionWindow>,
+    build<windows::TraverseWindow>,
+    build<shell::AboutWindow>,
+};
 
-}  // namespace shell
+}  // namespace
+
+ProgramWindows::ProgramWindows() : chooser_(std::make_unique<shell::TaskChooser>()) {
+    chooser_->setTaskWindows([this](int button) { return &window(button); });
+}
+
+// The task windows go before the chooser, in the reverse order of their buttons.
+ProgramWindows::~ProgramWindows() {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) it->reset();
+}
+
+QWidget& ProgramWindows::window(int button) {
+    std::unique_ptr<QWidget>& window = windows_.at(static_cast<std::size_t>(button - 1));
+    if (!window) window = builders.at(static_cast<std::size_t>(button - 1))();
+    return *window;
+}
+
+QWidget* ProgramWindows::built(int button) const { return windows_.at(static_cast<std::size_t>(button - 1)).get(); }
+
+windows::ForwardIntersectionWindow& ProgramWindows::forwardIntersection() {
+    return static_cast<windows::ForwardIntersectionWindow&>(window(1));
+}
+windows::ResectionWindow& ProgramWindows::resection() { return static_cast<windows::ResectionWindow&>(window(2)); }
+windows::LinearIntersectionWindow& ProgramWindows::linearIntersection() {
+    return static_cast<windows::LinearIntersectionWindow&>(window(3));
+}
+windows::LinearAngularIntersectionWindow& ProgramWindows::linearAngularIntersection() {
+    return static_cast<windows::LinearAngularIntersectionWindow&>(window(4));
+}
+windows::TraverseWindow& ProgramWindows::traverse() { return static_cast<windows::TraverseWindow&>(window(5)); }
+shell::AboutWindow& ProgramWindows::about() { return static_cast<shell::AboutWindow&>(window(6)); }
+
+}  // namespace app

@@ -1,35 +1,48 @@
 #pragma once
 
+#include <QWidget>
+#include <array>
 #include <memory>
 
-namespace intersections {
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm5;
-}  // namespace intersections
-namespace traverse {
-class TForm6;
-}
-
 namespace shell {
+class AboutWindow;
+class TaskChooser;
+}  // namespace shell
+namespace windows {
+class ForwardIntersectionWindow;
+class LinearAngularIntersectionWindow;
+class LinearIntersectionWindow;
+class ResectionWindow;
+class TraverseWindow;
+}  // namespace windows
 
-class TForm4;
-class TForm7;
+namespace app {
 
-// The seven windows of the program, created once, hidden, in the designed order: TForm4 (the main
-// window), TForm5, TForm3, TForm2, TForm1, TForm6, TForm7; they live until the program ends.
-struct ProgramWindows {
+// The windows of the program: the task chooser TForm4, built at once, and the windows it shows, each
+// built, hidden, when it is first asked for; they all live until the program ends.
+class ProgramWindows {
+public:
     ProgramWindows();
     ~ProgramWindows();
 
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<intersections::TForm5> form5;
-    std::unique_ptr<intersections::TForm3> form3;
-    std::unique_ptr<intersections::TForm2> form2;
-    std::unique_ptr<intersections::TForm1> form1;
-    std::unique_ptr<traverse::TForm6> form6;
-    std::unique_ptr<TForm7> form7;
+    shell::TaskChooser& chooser() const { return *chooser_; }
+
+    // The windows of the chooser's buttons, built when first asked for.
+    windows::ForwardIntersectionWindow& forwardIntersection();
+    windows::ResectionWindow& resection();
+    windows::LinearIntersectionWindow& linearIntersection();
+    windows::LinearAngularIntersectionWindow& linearAngularIntersection();
+    windows::TraverseWindow& traverse();
+    shell::AboutWindow& about();
+
+    // The window of chooser button 1 to 6 if it has been built, else nothing.
+    QWidget* built(int button) const;
+
+private:
+    QWidget& window(int button);
+
+    std::unique_ptr<shell::TaskChooser> chooser_;
+    std::array<std::unique_ptr<QWidget>, 6> windows_;
 };
 
-}  // namespace shell
+}  // namespace app

@@ -1,25 +1,27 @@
-#include "cli/intersection_task.h"
+#include "cli/forward_intersection_task.h"
 
 #include "cli/json.h"
-#include "intersections/pr_zas.h"
+#include "tasks/forward_intersection.h"
 
 namespace cli {
 
-const CliTask& intersectionTask() {
-    namespace pr_zas = intersections::pr_zas;
+const CliTask& forwardIntersectionTask() {
+    using tasks::forward_intersection::Mode;
+    namespace forward_intersection = tasks::forward_intersection;
     static const CliTask task{
         .name = "intersection",
-        .fields = pr_zas::fields(),
+        .fields = forward_intersection::listedFields(),
         .options = {{.name = "combined", .takesValue = false, .usage = "combined"}},
         .hasClassLabel = true,
         .newPicture = [](const Options& options, const std::string& separator) {
-            return pr_zas::newPicture(separator, options.contains("combined") ? pr_zas::Mode::combined
-                                                                               : pr_zas::Mode::forward);
+            return forward_intersection::newPicture(separator,
+                                                    options.contains("combined") ? Mode::combined : Mode::forward);
         },
-        .run = [](survey::TaskPicture& picture, const Options&) { pr_zas::compute(picture); },
+        .run = [](survey::TaskPicture& picture, const Options&) { forward_intersection::compute(picture); },
         // The mode the window shows after the run: a combined run leaves it in forward mode.
         .extraJson = [](const survey::TaskPicture& picture) {
-            return "\"mode\": " + jsonString(pr_zas::mode(picture) == pr_zas::Mode::combined ? "combined" : "forward");
+            const bool combined = forward_intersection::mode(picture) == Mode::combined;
+            return "\"mode\": " + jsonString(combined ? "combined" : "forward");
         },
     };
     return task;

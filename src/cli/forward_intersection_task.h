@@ -5,6 +5,6 @@
 namespace cli {
 
 // The forward intersection, or the combined one with --combined.
-const CliTask& intersectionTask();
+const CliTask& forwardIntersectionTask();
 
 }  // namespace cli

@@ -4,6 +4,6 @@
 
 namespace cli {
 
-const CliTask& linearAngularTask();
+const CliTask& linearAngularIntersectionTask();
 
 }  // namespace cli

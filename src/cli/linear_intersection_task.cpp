@@ -1,18 +1,20 @@
-#include "cli/linear_task.h"
+#include "cli/linear_intersection_task.h"
 
-#include "intersections/distan.h"
+#include "tasks/linear_intersection.h"
 
 namespace cli {
 
-const CliTask& linearTask() {
-    namespace distan = intersections::distan;
+const CliTask& linearIntersectionTask() {
+    namespace linear_intersection = tasks::linear_intersection;
     static const CliTask task{
         .name = "linear",
-        .fields = distan::fields(),
+        .fields = linear_intersection::listedFields(),
         .options = {},
         .hasClassLabel = true,
-        .newPicture = [](const Options&, const std::string& separator) { return distan::newPicture(separator); },
-        .run = [](survey::TaskPicture& picture, const Options&) { distan::compute(picture); },
+        .newPicture = [](const Options&, const std::string& separator) {
+            return linear_intersection::newPicture(separator);
+        },
+        .run = [](survey::TaskPicture& picture, const Options&) { linear_intersection::compute(picture); },
         .extraJson = {},
     };
     return task;

@@ -5,6 +5,6 @@
 namespace cli {
 
 // The linear intersection.
-const CliTask& linearTask();
+const CliTask& linearIntersectionTask();
 
 }  // namespace cli

@@ -1,19 +1,19 @@
 #include "cli/resection_task.h"
 
-#include "intersections/resection.h"
+#include "tasks/resection.h"
 
 namespace cli {
 
 const CliTask& resectionTask() {
     static const CliTask task{
         .name = "resection",
-        .fields = intersections::resection::fields(),
+        .fields = tasks::resection::listedFields(),
         .options = {},
         .hasClassLabel = true,
         .newPicture = [](const Options&, const std::string& separator) {
-            return intersections::resection::newPicture(separator);
+            return tasks::resection::newPicture(separator);
         },
-        .run = [](survey::TaskPicture& picture, const Options&) { intersections::resection::compute(picture); },
+        .run = [](survey::TaskPicture& picture, const Options&) { tasks::resection::compute(picture); },
         .extraJson = {},
     };
     return task;

@@ -1,9 +1,9 @@
 #include <array>
 
 #include "cli/cli_task.h"
-#include "cli/intersection_task.h"
-#include "cli/linear_angular_task.h"
-#include "cli/linear_task.h"
+#include "cli/forward_intersection_task.h"
+#include "cli/linear_angular_intersection_task.h"
+#include "cli/linear_intersection_task.h"
 #include "cli/resection_task.h"
 #include "cli/traverse_task.h"
 
@@ -12,9 +12,9 @@ namespace cli {
 std::span<const CliTask* const> allTasks() {
     static const std::array tasks{
         &resectionTask(),
-        &intersectionTask(),
-        &linearTask(),
-        &linearAngularTask(),
+        &forwardIntersectionTask(),
+        &linearIntersectionTask(),
+        &linearAngularIntersectionTask(),
         &traverseTask(),
     };
     return tasks;

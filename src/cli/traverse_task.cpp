@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "traverse/traverse_commands.h"
-#include "traverse/traverse_fields.h"
+#include "tasks/traverse_commands.h"
+#include "tasks/traverse_form.h"
 
 namespace cli {
 namespace {
@@ -18,12 +18,12 @@ constexpr int defaultAdds = 2;
 // The radio button that an option's value checks, and the others of its group.
 using Choices = std::array<std::pair<std::string_view, std::string_view>, 3>;
 
-constexpr Choices errorChoices{{{"1:5000", traverse::error5000},
-                                {"1:3000", traverse::error3000},
-                                {"1:1000", traverse::error1000}}};
-constexpr Choices networkChoices{{{"\u0410\u0421-0.4", traverse::networkAC04},
-                                  {"\u0410\u0421-1", traverse::networkAC1},
-                                  {"\u0410\u0421-2", traverse::networkAC2}}};
+constexpr Choices errorChoices{{{"1:5000", tasks::traverse::error5000},
+                                {"1:3000", tasks::traverse::error3000},
+                                {"1:1000", tasks::traverse::error1000}}};
+constexpr Choices networkChoices{{{"\u0410\u0421-0.4", tasks::traverse::networkAC04},
+                                  {"\u0410\u0421-1", tasks::traverse::networkAC1},
+                                  {"\u0410\u0421-2", tasks::traverse::networkAC2}}};
 
 void choose(survey::TaskPicture& picture, const Choices& group, std::string_view value) {
     for (const auto& [text, button] : group) picture.checked[std::string(button)] = text == value;
@@ -52,11 +52,11 @@ int chosenAdds(const Options& options) {
 }
 
 survey::TaskPicture newTraversePicture(const Options& options, const std::string& separator) {
-    survey::TaskPicture picture = traverse::newPicture(separator);
+    survey::TaskPicture picture = tasks::traverse::newPicture(separator);
     chosenAdds(options);
     if (options.contains("closed")) {
-        picture.checked[std::string(traverse::openShape)] = false;
-        picture.checked[std::string(traverse::closedShape)] = true;
+        picture.checked[std::string(tasks::traverse::openShape)] = false;
+        picture.checked[std::string(tasks::traverse::closedShape)] = true;
     }
     choose(picture, errorChoices, chosenValue(options, "error", errorChoices, "1:5000, 1:3000 or 1:1000"));
     choose(picture, networkChoices,
@@ -67,10 +67,10 @@ survey::TaskPicture newTraversePicture(const Options& options, const std::string
 
 // Start, the adds, and Compute once a point has been added; a failure stops the run where it happens.
 void runTraverse(survey::TaskPicture& picture, const Options& options) {
-    traverse::TraverseState state;
-    traverse::start(picture, state);
-    for (int add = chosenAdds(options); add > 0; --add) traverse::addPoint(picture, state);
-    if (state.entered.sideCount >= 2) traverse::compute(picture, state);
+    tasks::traverse::TraverseState state;
+    tasks::traverse::start(picture, state);
+    for (int add = chosenAdds(options); add > 0; --add) tasks::traverse::addPoint(picture, state);
+    if (state.entered.sideCount >= 2) tasks::traverse::compute(picture, state);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void runTraverse(survey::TaskPicture& picture, const Options& options) {
 const CliTask& traverseTask() {
     static const CliTask task{
         .name = "traverse",
-        .fields = traverse::fields(),
+        .fields = tasks::traverse::listedFields(),
         .options = {{.name = "closed", .takesValue = false, .usage = "closed"},
                     {.name = "error", .takesValue = true, .usage = "error=1:5000|1:3000|1:1000 (default 1:5000)"},
                     {.name = "network",

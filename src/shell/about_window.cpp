@@ -7,7 +7,7 @@
 
 namespace shell {
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -30,7 +30,7 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     image->setPixmap(programIcon().pixmap(32, 32));
 }
 
-void TForm7::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         centreOnScreen(this);

@@ -5,10 +5,10 @@
 namespace shell {
 
 // The About window TForm7: version, authors and project, and the program's icon; closed with its close box.
-class TForm7 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,8 @@
-#include "shell/geogez_window.h"
+#include "shell/task_chooser.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <array>
 
 #include "shell/application_identity.h"
 #include "shell/placement.h"
@@ -27,7 +28,7 @@ constexpr std::array<ChooserItem, 6> chooserItems{{
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent) {
+TaskChooser::TaskChooser(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(applicationTitle);
     setFont(windowFont());
@@ -50,15 +51,15 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void TForm4::showTaskWindow(std::size_t index) {
-    QWidget* window = windows_[index];
+void TaskChooser::showTaskWindow(std::size_t index) {
+    QWidget* window = windows_ ? windows_(static_cast<int>(index) + 1) : nullptr;
     if (window == nullptr) return;
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void TaskChooser::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         centreOnScreen(this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <functional>
 
 class QRadioButton;
 
@@ -9,13 +9,15 @@ namespace shell {
 
 // The main window TForm4 "Геодезические задачи": the task chooser. Each radio button shows its window
 // when it becomes selected; choosing the button already selected does nothing.
-class TForm4 : public QWidget {
+class TaskChooser : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit TaskChooser(QWidget* parent = nullptr);
 
-    // The windows shown by RadioButton1 to RadioButton6, in that order (not owned).
-    void setTaskWindows(const std::array<QWidget*, 6>& windows) { windows_ = windows; }
+    // The window that RadioButton1 to RadioButton6 shows, by the button's number; asked for only when the
+    // button is chosen (not owned).
+    using TaskWindows = std::function<QWidget*(int button)>;
+    void setTaskWindows(TaskWindows windows) { windows_ = std::move(windows); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,7 +25,7 @@ protected:
 private:
     void showTaskWindow(std::size_t index);
 
-    std::array<QWidget*, 6> windows_{};
+    TaskWindows windows_;
     bool placed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "shell/application_identity.h"
 #include "shell/placement.h"
@@ -25,6 +28,9 @@
 namespace shell {
 namespace {
 
+using survey::Control;
+using survey::ControlKind;
+
 // The designed sizes are outer sizes of a framed window: a 4-pixel frame on each side, a caption bar,
 // and a menu bar when the window has one.
 constexpr int frameWidth = 8;
@@ -34,107 +40,178 @@ constexpr int designedMenuHeight = 19;
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 std::string toUtf8(const QString& text) { return text.toStdString(); }
 
+template <typename Widget>
+Widget* placed(Widget* widget, const Control& control) {
+    widget->setObjectName(qtText(control.name));
+    const survey::Place& place = control.place;
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    return widget;
+}
+
+QLabel* newLabel(const Control& control, QWidget* parent, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(qtText(control.name));
+    label->move(control.place.left, control.place.top);
+    label->adjustSize();
+    if ((control.look & survey::italic) != 0) {
+        QFont font = label->font();
+        font.setItalic(true);
+        label->setFont(font);
+        label->adjustSize();
+    }
+    if ((control.look & survey::wordWrap) != 0) {
+        label->setWordWrap(true);
+        label->setGeometry(control.place.left, control.place.top, control.place.width, control.place.height);
+    }
+    return label;
+}
+
+// A white shape over a picture that hides one of its marks.
+QWidget* newCover(const Control& control, QWidget* parent) {
+    auto* cover = placed(new QWidget(parent), control);
+    QPalette palette = cover->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    cover->setPalette(palette);
+    cover->setAutoFillBackground(true);
+    cover->hide();
+    return cover;
+}
+
 }  // namespace
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString designedSample(std::span<const survey::FieldDesign> fields, std::string_view control) {
-    for (const survey::FieldDesign& field : fields)
-        if (field.control == control) return qtText(field.sample);
-    return {};
-}
-
-TaskWindow::TaskWindow(TaskWindowDesign design, QWidget* parent)
-    : QMainWindow(parent), design_(std::move(design)), separator_(QLocale::system().decimalPoint()) {
-    setObjectName(design_.objectName);
-    setWindowTitle(design_.caption);
+TaskWindow::TaskWindow(const survey::Form& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), separator_(QLocale::system().decimalPoint()) {
+    setObjectName(qtText(form_.objectName));
+    setWindowTitle(qtText(form_.caption));
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
     resizeToDesign();
-    if (design_.position) move(*design_.position);
+    if (!form_.centred) move(form_.left, form_.top);
+
+    buildControls();
+    buildMenus();
+    setDesignedTabOrder();
 }
 
-QLabel* TaskWindow::addLabel(const QString& name, int x, int y, const QString& caption) {
-    auto* label = new QLabel(caption, client_);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
+void TaskWindow::buildControls() {
+    for (const Control& control : form_.controls) {
+        const QString text = qtText(control.text);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::label: widget = newLabel(control, client_, text); break;
+        case ControlKind::classLabel:
+            // Hidden, showing its design caption (its object name) until a computation sets it.
+            classLabel_ = newLabel(control, client_, qtText(control.name));
+            widget = classLabel_;
+            widget->hide();
+            break;
+        case ControlKind::edit: {
+            auto* edit = placed(new QLineEdit(text, client_), control);
+            edit->setCursorPosition(0);
+            widget = edit;
+            break;
+        }
+        case ControlKind::button: {
+            auto* button = placed(new QPushButton(text, client_), control);
+            if (control.command != survey::Command::none)
+                connect(button, &QPushButton::clicked, this, [this, command = control.command] { perform(command); });
+            widget = button;
+            break;
+        }
+        case ControlKind::groupBox: widget = placed(new QGroupBox(text, client_), control); break;
+        case ControlKind::radioButton: {
+            auto* group = named<QGroupBox>(control.parent);
+            auto* button = placed(new QRadioButton(text, group), control);
+            if ((control.look & survey::checked) != 0) button->setChecked(true);
+            widget = button;
+            break;
+        }
+        case ControlKind::picture: {
+            auto* picture = placed(new QLabel(client_), control);
+            picture->setPixmap(QPixmap());
+            widget = picture;
+            break;
+        }
+        case ControlKind::cover: widget = newCover(control, client_); break;
+        case ControlKind::report:
+            report_ = new ReportPanel(client_);
+            report_->setGeometry(control.place.left, control.place.top, control.place.width, control.place.height);
+            report_->setPlainText(text);
+            report_->setVerticalScrollBarPolicy((control.look & survey::scrollBar) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                                        : Qt::ScrollBarAlwaysOff);
+            widget = report_;
+            break;
+        case ControlKind::list: {
+            auto* box = new QListWidget(client_);
+            box->setObjectName(qtText(control.name));
+            box->hide();
+            widget = box;
+            break;
+        }
+        }
+        if ((control.look & survey::hidden) != 0) widget->hide();
+    }
 }
 
-QLineEdit* TaskWindow::addEdit(const QString& name, int x, int y, int w, int h, const QString& text) {
-    auto* edit = new QLineEdit(text, client_);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, h);
-    edit->setCursorPosition(0);
-    return edit;
+void TaskWindow::buildMenus() {
+    for (const survey::Menu& design : form_.menus) {
+        QMenu* menu = menuBar()->addMenu(qtText(design.caption));
+        menu->setObjectName(qtText(design.name));
+        menu->menuAction()->setObjectName(qtText(design.name));
+        for (const survey::MenuItem& item : design.items) {
+            if (item.separator()) {
+                QAction* separator = menu->addSeparator();
+                if (!item.name.empty()) separator->setObjectName(qtText(item.name));
+                continue;
+            }
+            QAction* action = menu->addAction(qtText(item.caption));
+            action->setObjectName(qtText(item.name));
+            connect(action, &QAction::triggered, this, [this, command = item.command] { perform(command); });
+        }
+    }
 }
 
-QPushButton* TaskWindow::addButton(const QString& name, int x, int y, int w, int h, const QString& caption) {
-    auto* button = new QPushButton(caption, client_);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    return button;
+// The controls with a tab position, in that order.
+void TaskWindow::setDesignedTabOrder() {
+    std::vector<const Control*> chain;
+    for (const Control& control : form_.controls)
+        if (control.tab > 0) chain.push_back(&control);
+    std::ranges::sort(chain, {}, &Control::tab);
+    QWidget* previous = nullptr;
+    for (const Control* control : chain) {
+        auto* widget = findChild<QWidget*>(qtText(control->name));
+        if (widget == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
-QGroupBox* TaskWindow::addGroupBox(const QString& name, int x, int y, int w, int h, const QString& caption) {
-    auto* box = new QGroupBox(caption, client_);
-    box->setObjectName(name);
-    box->setGeometry(x, y, w, h);
-    return box;
+void TaskWindow::perform(survey::Command command) {
+    switch (command) {
+    case survey::Command::saveReportAs: saveReportAs(); return;
+    case survey::Command::saveReport: saveReport(); return;
+    case survey::Command::printReport: printReport(); return;
+    case survey::Command::clearReport: clearReport(); return;
+    case survey::Command::closeWindow: close(); return;
+    default: return;
+    }
 }
 
-QRadioButton* TaskWindow::addRadioButton(QWidget* parent, const QString& name, int x, int y, int w, int h,
-                                         const QString& caption) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    return button;
-}
+void TaskWindow::setPicture(std::string_view name, const QPixmap& pixmap) { named<QLabel>(name)->setPixmap(pixmap); }
 
-QLabel* TaskWindow::addPicture(const QString& name, int x, int y, int w, int h, const QPixmap& pixmap) {
-    auto* picture = new QLabel(client_);
-    picture->setObjectName(name);
-    picture->setGeometry(x, y, w, h);
-    picture->setPixmap(pixmap);
-    return picture;
-}
-
-ReportPanel* TaskWindow::addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar) {
-    report_ = new ReportPanel(client_);
-    report_->setGeometry(x, y, w, h);
-    report_->setPlainText(initialText);
-    report_->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    return report_;
-}
-
-QLabel* TaskWindow::addClassLabel(const QString& name, int x, int y) {
-    classLabel_ = addLabel(name, x, y, name);
-    classLabel_->hide();
-    return classLabel_;
-}
-
-QMenu* TaskWindow::addFileMenu(const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QStringLiteral("N1"));
-    menu->menuAction()->setObjectName(QStringLiteral("N1"));
-    return menu;
-}
-
-QAction* TaskWindow::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                                 const std::function<void()>& handler) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [handler] { handler(); });
-    return action;
-}
-
-void TaskWindow::addMenuSeparator(QMenu* menu, const QString& name) {
-    QAction* separator = menu->addSeparator();
-    if (!name.isEmpty()) separator->setObjectName(name);
+void TaskWindow::showVariant(int variant) {
+    for (const Control& control : form_.controls)
+        if (control.shownIn != survey::everyVariant)
+            named(control.name)->setVisible(survey::isShownIn(control.shownIn, variant));
+    for (const survey::Menu& menu : form_.menus)
+        for (const survey::MenuItem& item : menu.items)
+            if (item.shownIn != survey::everyVariant)
+                findChild<QAction*>(qtText(item.name))->setVisible(survey::isShownIn(item.shownIn, variant));
 }
 
 void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& command) {
@@ -194,8 +271,9 @@ void TaskWindow::applyPicture(const survey::TaskPicture& picture) {
 void TaskWindow::clearReport() { report_->clear(); }
 
 void TaskWindow::saveReportAs() {
-    const SaveDialogSetup setup{acceptedSavePath_.isEmpty() ? design_.saveFileName : acceptedSavePath_,
-                                design_.defaultSuffix, design_.saveFilters};
+    const QString designedName = qtText(form_.saveFileName);
+    const SaveDialogSetup setup{acceptedSavePath_.isEmpty() ? designedName : acceptedSavePath_,
+                                qtText(form_.defaultSuffix), fileTypeFilters(qtText(form_.saveFilters))};
     const std::optional<QString> chosen = userDialogs().chooseSaveFile(this, setup);
     if (!chosen) return;
     acceptedSavePath_ = *chosen;
@@ -206,7 +284,7 @@ void TaskWindow::saveReport() { writeReport(saveTarget()); }
 
 QString TaskWindow::saveTarget() const {
     if (!acceptedSavePath_.isEmpty()) return acceptedSavePath_;
-    return QDir::current().absoluteFilePath(design_.saveFileName + QStringLiteral(".txt"));
+    return QDir::current().absoluteFilePath(qtText(form_.saveFileName) + QStringLiteral(".txt"));
 }
 
 void TaskWindow::writeReport(const QString& path) {
@@ -221,30 +299,20 @@ void TaskWindow::printReport() {
         userDialogs().showError(this, QStringLiteral("Printing failed."));
 }
 
-void TaskWindow::setTabOrderChain(const QStringList& controlNames) {
-    QWidget* previous = nullptr;
-    for (const QString& name : controlNames) {
-        auto* control = findChild<QWidget*>(name);
-        if (control == nullptr) continue;
-        if (previous != nullptr) QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
 // The client area gets its designed size; the menu bar, whose height is known once its items are in
 // place, comes on top of it.
 void TaskWindow::resizeToDesign() {
-    const int clientWidth = design_.outerSize.width() - frameWidth;
-    const int clientHeight =
-        design_.outerSize.height() - captionAndFrameHeight - (design_.hasMenu ? designedMenuHeight : 0);
-    resize(clientWidth, clientHeight + (design_.hasMenu ? menuBar()->sizeHint().height() : 0));
+    const bool hasMenu = !form_.menus.empty();
+    const int clientWidth = form_.outerWidth - frameWidth;
+    const int clientHeight = form_.outerHeight - captionAndFrameHeight - (hasMenu ? designedMenuHeight : 0);
+    resize(clientWidth, clientHeight + (hasMenu ? menuBar()->sizeHint().height() : 0));
 }
 
 void TaskWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         resizeToDesign();
-        if (!design_.position) centreOnScreen(this);
+        if (form_.centred) centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

@@ -1,25 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
-#include <span>
 #include <string_view>
 
 #include "shell/user_dialogs.h"
+#include "survey/form.h"
 #include "survey/task_picture.h"
 
-class QAction;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
+class QPixmap;
 
 namespace shell {
 
@@ -28,30 +20,15 @@ class ReportPanel;
 // Text of the computation code (UTF-8) as a QString.
 QString qtText(std::string_view text);
 
-// The designed sample text of a window's field.
-QString designedSample(std::span<const survey::FieldDesign> fields, std::string_view control);
-
-// What a task window is as designed.
-struct TaskWindowDesign {
-    QString objectName;          // "TForm1"
-    QString caption;
-    QSize outerSize;             // outer width × height of the designed window, frame and caption included
-    std::optional<QPoint> position;  // designed position; centred on the screen when absent
-    bool hasMenu = true;
-    QString saveFileName;        // the save dialog's designed file name
-    QString defaultSuffix;       // "" for none
-    QStringList saveFilters;     // Qt form: "Текстовой файл (*.txt)"
-};
-
-// A task window: its controls placed at their designed client coordinates, the report panel Memo1, the
-// File menu N1 and the report commands (Clear, Save as, Save, Print, Exit), and the one place where a
-// computing command runs: the window's picture is taken from its controls, the command runs on it, and
-// whatever the command changed is copied back, also when it stopped on an error, which is then shown in
-// the error box.
+// A task window built from its form description: its controls at their designed client coordinates,
+// the report panel Memo1, its menus, its tab order, and its buttons and menu items wired to their
+// commands. It is the one place where a computing command runs: the window's picture is taken from its
+// controls, the command runs on it, and whatever the command changed is copied back, also when it
+// stopped on an error, which is then shown in the error box.
 class TaskWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TaskWindow(TaskWindowDesign design, QWidget* parent = nullptr);
+    explicit TaskWindow(const survey::Form& form, QWidget* parent = nullptr);
 
     ReportPanel* report() const { return report_; }
     // The decimal separator in force: the system's, re-read on a locale change; tests may set one.
@@ -71,25 +48,20 @@ public:
 protected:
     // The client area in which controls are placed at their designed coordinates.
     QWidget* client() const { return client_; }
+    // The control of that name in the client area.
+    template <typename T = QWidget>
+    T* named(std::string_view name) const {
+        return client_->findChild<T*>(qtText(name));
+    }
 
-    QLabel* addLabel(const QString& name, int x, int y, const QString& caption);
-    QLineEdit* addEdit(const QString& name, int x, int y, int w, int h, const QString& text);
-    QPushButton* addButton(const QString& name, int x, int y, int w, int h, const QString& caption);
-    QGroupBox* addGroupBox(const QString& name, int x, int y, int w, int h, const QString& caption);
-    QRadioButton* addRadioButton(QWidget* parent, const QString& name, int x, int y, int w, int h,
-                                 const QString& caption);
-    // A picture (Image1, ...) at its designed place.
-    QLabel* addPicture(const QString& name, int x, int y, int w, int h, const QPixmap& pixmap);
-    // The report panel Memo1 at its designed place, with its initial text.
-    ReportPanel* addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar);
-    // The class label: hidden, showing its design caption (its object name).
-    QLabel* addClassLabel(const QString& name, int x, int y);
+    // What a button or menu item of the form does. The report commands and closing the window are
+    // done here; a window adds its computing commands.
+    virtual void perform(survey::Command command);
 
-    // The File menu N1 with the given caption ("Файл" or "&Файл").
-    QMenu* addFileMenu(const QString& caption);
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                         const std::function<void()>& handler);
-    void addMenuSeparator(QMenu* menu, const QString& name = {});
+    // Draws a picture of the form.
+    void setPicture(std::string_view name, const QPixmap& pixmap);
+    // Shows the controls and menu items of variant 1, 2 or 3 and hides those of the others.
+    void showVariant(int variant);
 
     // Runs a computing command on the window's picture and copies back what it changed.
     void runCommand(const std::function<void(survey::TaskPicture&)>& command);
@@ -101,21 +73,20 @@ protected:
     // lines, and shows the message boxes in order.
     virtual void applyPicture(const survey::TaskPicture& picture);
 
-    // Sets the tab order of the named controls, in the order given.
-    void setTabOrderChain(const QStringList& controlNames);
-
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    QLabel* classLabel_ = nullptr;
-
 private:
+    void buildControls();
+    void buildMenus();
+    void setDesignedTabOrder();
     void writeReport(const QString& path);
     void resizeToDesign();
 
-    TaskWindowDesign design_;
+    const survey::Form& form_;
     QWidget* client_ = nullptr;
     ReportPanel* report_ = nullptr;
+    QLabel* classLabel_ = nullptr;
     QString separator_;
     QString acceptedSavePath_;
     bool placed_ = false;

@@ -41,4 +41,17 @@ std::string meanErrorLine(Real m1, Real m2, std::string_view separator) {
     return "Cреднее СКП определения места M= " + fixedError((m1 + m2) / 2, separator);
 }
 
+void appendTwoSolutionEnding(TaskPicture& picture, const TwoSolutionEnding& ending) {
+    const std::string& sep = picture.separator;
+    picture.append(solutionLine(ending.firstCaption, ending.x1, ending.y1, sep));
+    picture.append(solutionLine(ending.secondCaption, ending.x2, ending.y2, sep));
+    picture.append(differencesLine(ending.dX, ending.dY, sep, ending.betweenDifferences));
+    picture.append(classLine(picture.label));
+    picture.append(meansLine(ending.x1, ending.y1, ending.x2, ending.y2, sep));
+    picture.append(errorLine(ending.firstErrorCaption, ending.m1, sep));
+    picture.append(errorLine(ending.secondErrorCaption, ending.m2, sep));
+    picture.append(meanErrorLine(ending.m1, ending.m2, sep));
+    picture.append(ending.accuracyLine);
+}
+
 }  // namespace survey

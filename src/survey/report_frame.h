@@ -7,7 +7,7 @@
 #include "survey/task_picture.h"
 
 // The lines that every intersection report shares, in the order of the report: stations, solutions,
-// differences, class, means, position errors.
+// differences, class, means, position errors, accuracies.
 namespace survey {
 
 // "Пункт(" + letter + ") " + name + " X=" + x + " Y=" + y, with the texts as typed.
@@ -30,5 +30,22 @@ std::string errorLine(std::string_view caption, Real error, std::string_view sep
 
 // "Cреднее СКП определения места M= " + (M1 + M2)/2 as fixed(5,2); the first letter is a Latin C.
 std::string meanErrorLine(Real m1, Real m2, std::string_view separator);
+
+// The ending of the report of a fix computed twice: the two solutions, their differences, the class, the
+// means, the position errors M1 and M2 and their mean, and the line of the accuracies typed.
+struct TwoSolutionEnding {
+    std::string_view firstCaption;   // ending in ":  X= "
+    Real x1, y1;
+    std::string_view secondCaption;
+    Real x2, y2;
+    Real dX, dY;                     // the differences as the task takes them
+    std::string_view betweenDifferences;
+    std::string_view firstErrorCaption;  // ending in "M1= "
+    Real m1;
+    std::string_view secondErrorCaption;  // ending in "M2= "
+    Real m2;
+    std::string accuracyLine;
+};
+void appendTwoSolutionEnding(TaskPicture& picture, const TwoSolutionEnding& ending);
 
 }  // namespace survey

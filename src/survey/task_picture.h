@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "survey/control_map.h"
+#include "survey/form.h"
 #include "survey/real.h"
 
 namespace survey {
@@ -16,13 +17,6 @@ struct ClassLabel {
     bool visible = false;
     bool red = false;
     bool operator==(const ClassLabel&) const = default;
-};
-
-// One input field of a task window as designed: its control name, what it holds, its sample text.
-struct FieldDesign {
-    std::string_view control;
-    std::string_view meaning;
-    std::string_view sample;
 };
 
 // A plain-data picture of a task window that a command works on: the field texts, the checked state of

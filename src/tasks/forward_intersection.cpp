@@ -1,4 +1,4 @@
-#include "intersections/pr_zas.h"
+#include "tasks/forward_intersection.h"
 
 #include <array>
 #include <cmath>
@@ -8,31 +8,10 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
+#include "tasks/forward_intersection_form.h"
 
-namespace intersections::pr_zas {
+namespace tasks::forward_intersection {
 namespace {
-
-using survey::FieldDesign;
-
-constexpr std::array fieldDesigns{
-    FieldDesign{"Edit1", "station A: name", "Елань"},
-    FieldDesign{"Edit2", "station B: name", "Залудье"},
-    FieldDesign{"Edit3", "station C: name", "Озерный"},
-    FieldDesign{"Edit4", "name of the determined point P", "Корба"},
-    FieldDesign{"Edit5", "row A angle, degrees: forward alpha at A between B and P; combined omega at P between A and B",
-                "33,4747"},
-    FieldDesign{"Edit6", "row B angle, degrees: beta at B between A and P", "39,4425"},
-    FieldDesign{"Edit11", "row C angle, degrees: gamma at B between P and C", "39,4425"},
-    FieldDesign{"Edit7", "row P angle, degrees: forward delta at C between B and P; combined phi at P between B and C",
-                "33,4747"},
-    FieldDesign{"Edit8", "station A: X, metres", "7020153,8"},
-    FieldDesign{"Edit9", "station B: X, metres", "7018153,7"},
-    FieldDesign{"Edit10", "station C: X, metres", "7020153,8"},
-    FieldDesign{"Edit12", "station A: Y, metres", "8526855,4"},
-    FieldDesign{"Edit13", "station B: Y, metres", "8522105,0"},
-    FieldDesign{"Edit14", "station C: Y, metres", "8517354,6"},
-    FieldDesign{"Edit15", "mean square error of an angle, seconds of arc", "15"},
-};
 
 Real sinSquared(Real degrees) {
     const Real s = survey::sinDeg(degrees);
@@ -48,7 +27,7 @@ Real baseKilometres(Real xFrom, Real yFrom, Real xTo, Real yTo) {
 
 // m·b/ρ in metres per radian of error, with the base in kilometres; the angle accuracy is read here.
 Real baseFactor(const survey::TaskPicture& picture, Real baseKm) {
-    const Real m = picture.number("Edit15");
+    const Real m = picture.number(fields::angleError);
     return m * baseKm / survey::rhoKilometres;
 }
 
@@ -60,22 +39,25 @@ void writeAngle(survey::TaskPicture& picture, std::string_view control, Real deg
 
 }  // namespace
 
-std::span<const survey::FieldDesign> fields() { return fieldDesigns; }
+std::span<const survey::FieldDesign> listedFields() {
+    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
+    return listed;
+}
 
 survey::TaskPicture newPicture(std::string separator, Mode startMode) {
-    survey::TaskPicture picture(fieldDesigns, classLabelCaption, std::move(separator));
-    picture.checked.emplace(forwardButton, startMode == Mode::forward);
-    picture.checked.emplace(combinedButton, startMode == Mode::combined);
+    survey::TaskPicture picture(listedFields(), form().classLabel, std::move(separator));
+    picture.checked.emplace(fields::forwardMode, startMode == Mode::forward);
+    picture.checked.emplace(fields::combinedMode, startMode == Mode::combined);
     return picture;
 }
 
 Mode mode(const survey::TaskPicture& picture) {
-    return picture.isChecked(combinedButton) ? Mode::combined : Mode::forward;
+    return picture.isChecked(fields::combinedMode) ? Mode::combined : Mode::forward;
 }
 
 void selectMode(survey::TaskPicture& picture, Mode newMode) {
-    picture.setChecked(forwardButton, newMode == Mode::forward);
-    picture.setChecked(combinedButton, newMode == Mode::combined);
+    picture.setChecked(fields::forwardMode, newMode == Mode::forward);
+    picture.setChecked(fields::combinedMode, newMode == Mode::combined);
 }
 
 ModeLetters modeLetters(Mode forMode) {
@@ -84,7 +66,6 @@ ModeLetters modeLetters(Mode forMode) {
 }
 
 void compute(survey::TaskPicture& picture) {
-    const std::string& sep = picture.separator;
     const bool combined = mode(picture) == Mode::combined;
 
     // Combined mode: the angles typed at P (omega in row A, phi in row P) are replaced in the fields by
@@ -95,34 +76,34 @@ void compute(survey::TaskPicture& picture) {
     Real omega = 0;
     Real phi = 0;
     if (combined) {
-        omega = picture.number("Edit5");
-        const Real alphaDerived = 180 - (omega + picture.number("Edit6"));
-        phi = picture.number("Edit7");
-        const Real deltaDerived = 180 - (phi + picture.number("Edit11"));
-        writeAngle(picture, "Edit5", alphaDerived);
-        writeAngle(picture, "Edit7", deltaDerived);
+        omega = picture.number(fields::rowAAngle);
+        const Real alphaDerived = 180 - (omega + picture.number(fields::beta));
+        phi = picture.number(fields::rowPAngle);
+        const Real deltaDerived = 180 - (phi + picture.number(fields::gamma));
+        writeAngle(picture, fields::rowAAngle, alphaDerived);
+        writeAngle(picture, fields::rowPAngle, deltaDerived);
         selectMode(picture, Mode::forward);
     }
 
     // Solution 1 from A and B, the fields read in the order the formula first uses them.
-    const Real beta = picture.number("Edit6");
+    const Real beta = picture.number(fields::beta);
     const Real cBeta = survey::cot(beta);
-    const Real xA = picture.number("Edit8");
-    const Real alpha = picture.number("Edit5");
+    const Real xA = picture.number(fields::stationAX);
+    const Real alpha = picture.number(fields::rowAAngle);
     const Real cAlpha = survey::cot(alpha);
-    const Real xB = picture.number("Edit9");
-    const Real yB = picture.number("Edit13");
-    const Real yA = picture.number("Edit12");
+    const Real xB = picture.number(fields::stationBX);
+    const Real yB = picture.number(fields::stationBY);
+    const Real yA = picture.number(fields::stationAY);
     const Real x1 = ((yB + (xB * cAlpha + xA * cBeta)) - yA) / (cBeta + cAlpha);
     const Real y1 = ((xA + (yB * cAlpha + yA * cBeta)) - xB) / (cBeta + cAlpha);
 
     // Solution 2 from B and C.
-    const Real delta = picture.number("Edit7");
+    const Real delta = picture.number(fields::rowPAngle);
     const Real cDelta = survey::cot(delta);
-    const Real gamma = picture.number("Edit11");
+    const Real gamma = picture.number(fields::gamma);
     const Real cGamma = survey::cot(gamma);
-    const Real xC = picture.number("Edit10");
-    const Real yC = picture.number("Edit14");
+    const Real xC = picture.number(fields::stationCX);
+    const Real yC = picture.number(fields::stationCY);
     const Real x2 = ((yC + (xC * cGamma + xB * cDelta)) - yB) / (cGamma + cDelta);
     const Real y2 = ((xB + (yC * cGamma + yB * cDelta)) - xC) / (cGamma + cDelta);
 
@@ -149,23 +130,22 @@ void compute(survey::TaskPicture& picture) {
 
     // Latin letters in the angle names, except the Cyrillic "В" of "AВP"; the "a" of "уголa" is Latin.
     picture.append(combined ? "Комбинированная засечка" : "Прямая засечка");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit8"), picture.text("Edit12")));
-    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") + picture.text("Edit5"));
-    picture.append("Горизонтальный угол AВP=" + picture.text("Edit6"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit9"), picture.text("Edit13")));
-    picture.append("Горизонтальный угол PBC=" + picture.text("Edit11"));
-    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") + picture.text("Edit7"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit10"), picture.text("Edit14")));
-    picture.append("Определяемый пункт " + picture.text("Edit4"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВ:  X= ", x1, y1, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВС:  X= ", x2, y2, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(x1, y1, x2, y2, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения углов теодолитом m= " + picture.text("Edit15") + " секунд");
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") + picture.text(fields::rowAAngle));
+    picture.append("Горизонтальный угол AВP=" + picture.text(fields::beta));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append("Горизонтальный угол PBC=" + picture.text(fields::gamma));
+    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") + picture.text(fields::rowPAngle));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append("Определяемый пункт " + picture.text(fields::pointName));
+    survey::appendTwoSolutionEnding(
+        picture, {.firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = x1, .y1 = y1,
+                  .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = x2, .y2 = y2,
+                  .dX = dX, .dY = dY, .betweenDifferences = "",
+                  .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
+                  .secondErrorCaption = "СКП определения места по АВС M2= ", .m2 = m2,
+                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) +
+                                  " секунд"});
 }
 
-}  // namespace intersections::pr_zas
+}  // namespace tasks::forward_intersection

@@ -10,12 +10,10 @@
 // solved from the triangle A, B, P and again from the triangle B, C, P, both on the left of the directed
 // bases A to B and B to C. In forward mode all four angles are measured at the stations; in combined mode
 // the angles of rows A and P are measured at P and are first turned into the station angles.
-namespace intersections::pr_zas {
+namespace tasks::forward_intersection {
 
-std::span<const survey::FieldDesign> fields();
-inline constexpr std::string_view classLabelCaption = "Label12";
-inline constexpr std::string_view forwardButton = "RadioButton1";
-inline constexpr std::string_view combinedButton = "RadioButton2";
+// The fields in the order of the field list.
+std::span<const survey::FieldDesign> listedFields();
 
 enum class Mode { forward, combined };
 
@@ -38,4 +36,4 @@ ModeLetters modeLetters(Mode mode);
 // report of this run is still the combined one. Appends 18 report lines or none.
 void compute(survey::TaskPicture& picture);
 
-}  // namespace intersections::pr_zas
+}  // namespace tasks::forward_intersection

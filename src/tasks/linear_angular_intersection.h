@@ -11,10 +11,10 @@
 // Linear-angular intersection: the point P from two known stations A and B by the angles measured at the
 // stations and the distances measured from them, in three variants of what was measured. Every variant
 // fixes P by the polar fix from A and once more by its own second route.
-namespace intersections::lin_ugl {
+namespace tasks::linear_angular_intersection {
 
-std::span<const survey::FieldDesign> fields();
-inline constexpr std::string_view classLabelCaption = "Label12";
+// The fields in the order of the field list.
+std::span<const survey::FieldDesign> listedFields();
 
 survey::TaskPicture newPicture(std::string separator);
 
@@ -30,16 +30,6 @@ inline constexpr std::array allVariants{Variant::twoAnglesTwoDistances, Variant:
 std::optional<Variant> variantNumbered(int number);
 int numberOf(Variant variant);
 
-// A control whose visibility shows the variant: the compute buttons and their menu items, the B fields
-// that a variant does not use and the white shapes that cover the sketch's marks of them. Every other
-// control of the window is shown in every variant.
-struct VariantControl {
-    std::string_view control;
-    std::array<bool, 3> shownIn;  // by variant 1, 2, 3
-};
-std::span<const VariantControl> variantControls();
-bool isShownIn(Variant variant, std::string_view control);
-
 // The compute command of each variant (Button1Click, Button2Click, Button4Click): reads the fields in
 // the variant's order, sets the class label and appends 17, 16 or 16 report lines. On a failure it
 // throws survey::CommandError with the label and the report untouched.
@@ -54,4 +44,4 @@ Real directionFromA(Real xA, Real yA, Real xB, Real yB, Real angleA);
 // Grid bearing from B to P: the bearing of B to A increased by the angle PBA, wrapped the same way.
 Real directionFromB(Real xA, Real yA, Real xB, Real yB, Real angleB);
 
-}  // namespace intersections::lin_ugl
+}  // namespace tasks::linear_angular_intersection

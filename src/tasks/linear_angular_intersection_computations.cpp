@@ -6,12 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "intersections/lin_ugl.h"
+#include "tasks/linear_angular_intersection.h"
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "tasks/linear_angular_intersection_form.h"
 
-namespace intersections::lin_ugl {
+namespace tasks::linear_angular_intersection {
 namespace {
 
 using survey::TaskPicture;
@@ -27,10 +28,10 @@ struct Point {
 // The coordinates in the order the bearing of the base first uses them: XB, XA, YB, YA.
 Stations readStations(const TaskPicture& picture) {
     Stations s{};
-    s.xB = picture.number("Edit4");
-    s.xA = picture.number("Edit3");
-    s.yB = picture.number("Edit6");
-    s.yA = picture.number("Edit5");
+    s.xB = picture.number(fields::stationBX);
+    s.xA = picture.number(fields::stationAX);
+    s.yB = picture.number(fields::stationBY);
+    s.yA = picture.number(fields::stationAY);
     return s;
 }
 
@@ -64,32 +65,29 @@ struct Outcome {
 // the determined point, the two solutions, their differences, the class, the means, the errors and the
 // accuracies typed.
 void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWording& wording) {
-    const std::string& sep = picture.separator;
     const Real dX = outcome.first.x - outcome.second.x;
     const Real dY = outcome.first.y - outcome.second.y;
     survey::checkAgreement(picture, dX, dY);
 
     picture.append("Вычисление линейно-угловой засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit3"), picture.text("Edit5")));
-    picture.append("Расстояние АР=" + picture.text("Edit7"));
-    picture.append("Угол РАВ=" + picture.text("Edit9"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit4"), picture.text("Edit6")));
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append("Расстояние АР=" + picture.text(fields::distanceA));
+    picture.append("Угол РАВ=" + picture.text(fields::angleA));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
     for (const std::string& line : wording.stationBLines) picture.append(line);
-    picture.append("Определяемый пункт " + picture.text("Edit13"));
-    picture.append(survey::solutionLine(wording.firstSolution, outcome.first.x, outcome.first.y, sep));
-    picture.append(survey::solutionLine(wording.secondSolution, outcome.second.x, outcome.second.y, sep));
-    picture.append(survey::differencesLine(dX, dY, sep, ".  "));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(outcome.first.x, outcome.first.y, outcome.second.x, outcome.second.y, sep));
-    picture.append(survey::errorLine(wording.firstError, outcome.m1, sep));
-    picture.append(survey::errorLine(wording.secondError, outcome.m2, sep));
-    picture.append(survey::meanErrorLine(outcome.m1, outcome.m2, sep));
-    picture.append("При СКП измерения расстояний m= " + picture.text("Edit12") + " метров и СКП измерения угла в сек " +
-                   picture.text("Edit11"));
+    picture.append("Определяемый пункт " + picture.text(fields::pointName));
+    survey::appendTwoSolutionEnding(
+        picture, {.firstCaption = wording.firstSolution, .x1 = outcome.first.x, .y1 = outcome.first.y,
+                  .secondCaption = wording.secondSolution, .x2 = outcome.second.x, .y2 = outcome.second.y,
+                  .dX = dX, .dY = dY, .betweenDifferences = ".  ",
+                  .firstErrorCaption = wording.firstError, .m1 = outcome.m1,
+                  .secondErrorCaption = wording.secondError, .m2 = outcome.m2,
+                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
+                                  " метров и СКП измерения угла в сек " + picture.text(fields::angleError)});
 }
 
-std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text("Edit8"); }
-std::string angleAtBLine(const TaskPicture& picture) { return "Угол РВА=" + picture.text("Edit10"); }
+std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text(fields::distanceB); }
+std::string angleAtBLine(const TaskPicture& picture) { return "Угол РВА=" + picture.text(fields::angleB); }
 
 }  // namespace
 
@@ -106,17 +104,17 @@ Real directionFromB(Real xA, Real yA, Real xB, Real yB, Real angleB) {
 
 void computeTwoAnglesTwoDistances(TaskPicture& picture) {
     const Stations s = readStations(picture);
-    const Real angleA = picture.number("Edit9");
-    const Real angleB = picture.number("Edit10");
+    const Real angleA = picture.number(fields::angleA);
+    const Real angleB = picture.number(fields::angleB);
     const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
     const Real directionBP = directionFromB(s.xA, s.yA, s.xB, s.yB, angleB);
-    const Real distanceA = picture.number("Edit7");
+    const Real distanceA = picture.number(fields::distanceA);
     const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
-    const Real distanceB = picture.number("Edit8");
+    const Real distanceB = picture.number(fields::distanceB);
     const Point fromB = polarFix(s.xB, s.yB, distanceB, directionBP);
 
-    const Real angleError = picture.number("Edit11");
-    const Real distanceError = picture.number("Edit12");
+    const Real angleError = picture.number(fields::angleError);
+    const Real distanceError = picture.number(fields::distanceError);
     const Real m1 = polarFixError(distanceA, angleError, distanceError);
     const Real m2 = polarFixError(distanceB, angleError, distanceError);
 
@@ -130,9 +128,9 @@ void computeTwoAnglesTwoDistances(TaskPicture& picture) {
 
 void computeTwoDistancesOneAngle(TaskPicture& picture) {
     const Stations s = readStations(picture);
-    const Real angleA = picture.number("Edit9");
+    const Real angleA = picture.number(fields::angleA);
     const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
-    const Real distanceA = picture.number("Edit7");
+    const Real distanceA = picture.number(fields::distanceA);
     const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
 
     // The circles of radius DA about A and DB about B, lengths in kilometres: K and L are the distances
@@ -140,7 +138,7 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
     const Real base = std::sqrt((s.xA - s.xB) * (s.xA - s.xB) + (s.yA - s.yB) * (s.yA - s.yB)) / 1000;
     const Real q = 1 / (base * base);
     const Real kmA = distanceA / 1000;
-    const Real distanceB = picture.number("Edit8");
+    const Real distanceB = picture.number(fields::distanceB);
     const Real kmB = distanceB / 1000;
     const Real along = (kmA * kmA - kmB * kmB) * q / 2 + 0.5L;
     // The absolute value gives a point also when the circles do not meet; the check shows the misfit.
@@ -148,8 +146,8 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
     const Point byCircles{s.xA + along * (s.xB - s.xA) + across * (s.yB - s.yA),
                           s.yA + along * (s.yB - s.yA) - across * (s.xB - s.xA)};
 
-    const Real angleError = picture.number("Edit11");
-    const Real distanceError = picture.number("Edit12");
+    const Real angleError = picture.number(fields::angleError);
+    const Real distanceError = picture.number(fields::distanceError);
     const Real m1 = polarFixError(distanceA, angleError, distanceError);
     const Real m2 = distanceError;
 
@@ -163,25 +161,25 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
 
 void computeTwoAnglesOneDistance(TaskPicture& picture) {
     const Stations s = readStations(picture);
-    const Real angleA = picture.number("Edit9");
+    const Real angleA = picture.number(fields::angleA);
     const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
-    const Real distanceA = picture.number("Edit7");
+    const Real distanceA = picture.number(fields::distanceA);
     const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
 
     // Forward intersection from the base by the cotangents of the two angles; an angle of 0 or a sum of
     // 180 (parallel rays) divides by zero.
     const Real cotA = survey::cot(angleA);
-    const Real angleB = picture.number("Edit10");
+    const Real angleB = picture.number(fields::angleB);
     const Real cotB = survey::cot(angleB);
     const Point byAngles{(s.xA * cotB + s.xB * cotA + (s.yB - s.yA)) / (cotA + cotB),
                          (s.yA * cotB + s.yB * cotA - (s.xB - s.xA)) / (cotA + cotB)};
 
-    const Real angleError = picture.number("Edit11");
-    const Real distanceError = picture.number("Edit12");
+    const Real angleError = picture.number(fields::angleError);
+    const Real distanceError = picture.number(fields::distanceError);
     const Real m1 = polarFixError(distanceA, angleError, distanceError);
     // The distance from B is not shown in this variant, yet its field still gives the error of the
     // second fix: the angular part alone at that distance.
-    const Real distanceB = picture.number("Edit8");
+    const Real distanceB = picture.number(fields::distanceB);
     const Real acrossB = distanceB / 1000;
     const Real angle = angleError / survey::rhoKilometres;
     const Real m2 = std::sqrt(acrossB * acrossB * (angle * angle));
@@ -194,4 +192,4 @@ void computeTwoAnglesOneDistance(TaskPicture& picture) {
                     "СКП определения места M2= "});
 }
 
-}  // namespace intersections::lin_ugl
+}  // namespace tasks::linear_angular_intersection

@@ -1,4 +1,4 @@
-#include "intersections/distan.h"
+#include "tasks/linear_intersection.h"
 
 #include <array>
 #include <cmath>
@@ -6,28 +6,10 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "tasks/linear_intersection_form.h"
 
-namespace intersections::distan {
+namespace tasks::linear_intersection {
 namespace {
-
-using survey::FieldDesign;
-
-constexpr std::array fieldDesigns{
-    FieldDesign{"Edit1", "station A: name", "Арусино"},
-    FieldDesign{"Edit2", "station B: name", "Вязники"},
-    FieldDesign{"Edit3", "station C: name", "Столбы"},
-    FieldDesign{"Edit6", "station A: X, metres", "4850000"},
-    FieldDesign{"Edit5", "station B: X, metres", "4850000"},
-    FieldDesign{"Edit4", "station C: X, metres", "4850000"},
-    FieldDesign{"Edit7", "station A: Y, metres", "8448000"},
-    FieldDesign{"Edit8", "station B: Y, metres", "8444000"},
-    FieldDesign{"Edit9", "station C: Y, metres", "8440000"},
-    FieldDesign{"Edit12", "reduced distance AP, metres", "5700"},
-    FieldDesign{"Edit11", "reduced distance BP, metres", "4000"},
-    FieldDesign{"Edit10", "reduced distance CP, metres", "5700"},
-    FieldDesign{"Edit13", "name of the determined point P", "Орех"},
-    FieldDesign{"Edit14", "mean square error of a distance, metres", "0,5"},
-};
 
 struct Station {
     Real x;
@@ -73,36 +55,37 @@ Real positionError(const survey::TaskPicture& picture, Real baseKm, Real distanc
     const Real shorter = distance1 > distance2 ? distance2 : distance1;
     const Real x = (b * b - shorter * shorter + longer * longer) / (2 * b * longer);
     const Real g = survey::arcsinDeg(x);
-    const Real m = picture.number("Edit14");
+    const Real m = picture.number(fields::distanceError);
     return m * std::sqrt(2.0L) / survey::sinDeg(g);
 }
 
 }  // namespace
 
-std::span<const survey::FieldDesign> fields() { return fieldDesigns; }
+std::span<const survey::FieldDesign> listedFields() {
+    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
+    return listed;
+}
 
 survey::TaskPicture newPicture(std::string separator) {
-    return survey::TaskPicture(fieldDesigns, classLabelCaption, std::move(separator));
+    return survey::TaskPicture(listedFields(), form().classLabel, std::move(separator));
 }
 
 void compute(survey::TaskPicture& picture) {
-    const std::string& sep = picture.separator;
-
     // Solution 1: origin B, other station A; the fields read in the order the formulas first use them.
-    const Real xA = picture.number("Edit6");
-    const Real xB = picture.number("Edit5");
-    const Real yA = picture.number("Edit7");
-    const Real yB = picture.number("Edit8");
+    const Real xA = picture.number(fields::stationAX);
+    const Real xB = picture.number(fields::stationBX);
+    const Real yA = picture.number(fields::stationAY);
+    const Real yB = picture.number(fields::stationBY);
     const Base baseAB = baseBetween({xB, yB}, {xA, yA});
-    const Real dB = picture.number("Edit11");
-    const Real dA = picture.number("Edit12");
+    const Real dB = picture.number(fields::distanceB);
+    const Real dA = picture.number(fields::distanceA);
     const Station first = intersectCircles(baseAB, dB, dA);
 
     // Solution 2: origin C, other station B.
-    const Real xC = picture.number("Edit4");
-    const Real yC = picture.number("Edit9");
+    const Real xC = picture.number(fields::stationCX);
+    const Real yC = picture.number(fields::stationCY);
     const Base baseBC = baseBetween({xC, yC}, {xB, yB});
-    const Real dC = picture.number("Edit10");
+    const Real dC = picture.number(fields::distanceC);
     const Station second = intersectCircles(baseBC, dC, dB);
 
     // Differences: second solution minus first.
@@ -114,22 +97,20 @@ void compute(survey::TaskPicture& picture) {
     const Real m2 = positionError(picture, baseAB.kilometres, dA, dB);
 
     picture.append("Вычисление линейной засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit7")));
-    picture.append("Приведенное расстояние АР=" + picture.text("Edit12"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit5"), picture.text("Edit8")));
-    picture.append("Приведенное расстояние ВР=" + picture.text("Edit11"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit4"), picture.text("Edit9")));
-    picture.append("Приведенное расстояние СР=" + picture.text("Edit10"));
-    picture.append("Определяемый пункт " + picture.text("Edit13"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВ:  X= ", first.x, first.y, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВС:  X= ", second.x, second.y, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(first.x, first.y, second.x, second.y, sep));
-    picture.append(survey::errorLine("СКП определения места по ВСР M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по АВР M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения расстояний m= " + picture.text("Edit14") + " метров");
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append("Приведенное расстояние АР=" + picture.text(fields::distanceA));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append("Приведенное расстояние ВР=" + picture.text(fields::distanceB));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append("Приведенное расстояние СР=" + picture.text(fields::distanceC));
+    picture.append("Определяемый пункт " + picture.text(fields::pointName));
+    survey::appendTwoSolutionEnding(
+        picture, {.firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = first.x, .y1 = first.y,
+                  .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = second.x, .y2 = second.y,
+                  .dX = dX, .dY = dY, .betweenDifferences = "",
+                  .firstErrorCaption = "СКП определения места по ВСР M1= ", .m1 = m1,
+                  .secondErrorCaption = "СКП определения места по АВР M2= ", .m2 = m2,
+                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров"});
 }
 
-}  // namespace intersections::distan
+}  // namespace tasks::linear_intersection

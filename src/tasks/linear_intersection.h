@@ -9,14 +9,14 @@
 // Linear intersection: the point P from three known stations A, B, C and the reduced distances AP, BP,
 // CP, as the intersection of the circles about A and B and again of the circles about B and C, always
 // the one on the right of the directions A to B and B to C.
-namespace intersections::distan {
+namespace tasks::linear_intersection {
 
-std::span<const survey::FieldDesign> fields();
-inline constexpr std::string_view classLabelCaption = "Label8";
+// The fields in the order of the field list.
+std::span<const survey::FieldDesign> listedFields();
 
 survey::TaskPicture newPicture(std::string separator);
 
 // The Compute command: the check on the class label and the 17 report lines, or none.
 void compute(survey::TaskPicture& picture);
 
-}  // namespace intersections::distan
+}  // namespace tasks::linear_intersection

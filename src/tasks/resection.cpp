@@ -1,4 +1,4 @@
-#include "intersections/resection.h"
+#include "tasks/resection.h"
 
 #include <array>
 #include <cmath>
@@ -6,31 +6,10 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "tasks/resection_form.h"
 
-namespace intersections::resection {
+namespace tasks::resection {
 namespace {
-
-using survey::FieldDesign;
-
-constexpr std::array fieldDesigns{
-    FieldDesign{"Edit1", "station A: name", "Анташи "},
-    FieldDesign{"Edit6", "station A: X, metres", "6263553,3"},
-    FieldDesign{"Edit9", "station A: Y, metres", "7619431,7"},
-    FieldDesign{"Edit2", "station B: name", "Выселки "},
-    FieldDesign{"Edit7", "station B: X, metres", "6267973,2"},
-    FieldDesign{"Edit10", "station B: Y, metres", "7621353,2"},
-    FieldDesign{"Edit3", "station C: name", "Сомово "},
-    FieldDesign{"Edit8", "station C: X, metres", "6266433,2"},
-    FieldDesign{"Edit11", "station C: Y, metres", "7626342,4"},
-    FieldDesign{"Edit12", "station E: name", "Егерево "},
-    FieldDesign{"Edit14", "station E: X, metres", "6258417,4"},
-    FieldDesign{"Edit15", "station E: Y, metres", "7627814,6"},
-    FieldDesign{"Edit4", "angle alpha at P from A to B, degrees", "67,663"},
-    FieldDesign{"Edit5", "angle beta at P from B to C, degrees", "74,995"},
-    FieldDesign{"Edit13", "angle gamma at P from C to E, degrees", "92,41"},
-    FieldDesign{"Edit16", "name of the determined point P", "Рудная (Р)"},
-    FieldDesign{"Edit17", "mean square error of an angle, seconds of arc", "12"},
-};
 
 // A direction from a tangent ratio, wrapped once into [0, 90) or (270, 360).
 Real directionFromRatio(Real ratio) {
@@ -51,42 +30,43 @@ Real reciprocalDistance(Real xFrom, Real yFrom, Real xTo, Real yTo) {
 Real positionError(const survey::TaskPicture& picture, Real k1, Real k2, Real k3) {
     const Real s = (k1 + k2 + k3) / 2;
     const Real area = std::sqrt((s - k1) * s * (s - k2) * (s - k3));
-    const Real m = picture.number("Edit17");
+    const Real m = picture.number(fields::angleError);
     return m * std::sqrt(k1 * k1 + k2 * k2 + k3 * k3) / (std::sqrt(2.0L) * (2 * area));
 }
 
 }  // namespace
 
-std::span<const survey::FieldDesign> fields() { return fieldDesigns; }
+std::span<const survey::FieldDesign> listedFields() {
+    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
+    return listed;
+}
 
 survey::TaskPicture newPicture(std::string separator) {
-    return survey::TaskPicture(fieldDesigns, classLabelCaption, std::move(separator));
+    return survey::TaskPicture(listedFields(), form().classLabel, std::move(separator));
 }
 
 void compute(survey::TaskPicture& picture) {
-    const std::string& sep = picture.separator;
-
     // Angles and their cotangents.
-    const Real alpha = picture.number("Edit4");
+    const Real alpha = picture.number(fields::alpha);
     const Real cAlpha = survey::cot(alpha);
-    const Real beta = picture.number("Edit5");
+    const Real beta = picture.number(fields::beta);
     const Real cBeta = survey::cot(beta);
-    const Real gamma = picture.number("Edit13");
+    const Real gamma = picture.number(fields::gamma);
     const Real cGamma = survey::cot(gamma);
 
     // Tangent ratio of the triple A, B, C; coordinates in the order the formula first uses them.
-    const Real yA = picture.number("Edit9");
-    const Real yB = picture.number("Edit10");
-    const Real yC = picture.number("Edit11");
-    const Real xA = picture.number("Edit6");
-    const Real xC = picture.number("Edit8");
-    const Real xB = picture.number("Edit7");
+    const Real yA = picture.number(fields::stationAY);
+    const Real yB = picture.number(fields::stationBY);
+    const Real yC = picture.number(fields::stationCY);
+    const Real xA = picture.number(fields::stationAX);
+    const Real xC = picture.number(fields::stationCX);
+    const Real xB = picture.number(fields::stationBX);
     const Real q1 = (yA * cAlpha - yB * (cAlpha + cBeta) + yC * cBeta + xA - xC) /
                     (xA * cAlpha - xB * (cAlpha + cBeta) + xC * cBeta - yA + yC);
 
     // Tangent ratio of the triple B, C, E.
-    const Real yE = picture.number("Edit15");
-    const Real xE = picture.number("Edit14");
+    const Real yE = picture.number(fields::stationEY);
+    const Real xE = picture.number(fields::stationEX);
     const Real q2 = (yB * cBeta - yC * (cBeta + cGamma) + yE * cGamma + xB - xE) /
                     (xB * cBeta - xC * (cBeta + cGamma) + xE * cGamma - yB + yE);
 
@@ -120,23 +100,21 @@ void compute(survey::TaskPicture& picture) {
     const Real m2 = positionError(picture, kBC, kBE, kCE);
 
     picture.append("Вычисление обратной засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit9")));
-    picture.append("Горизонтальный угол А=" + picture.text("Edit4"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit7"), picture.text("Edit10")));
-    picture.append("Горизонтальный угол В=" + picture.text("Edit5"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit8"), picture.text("Edit11")));
-    picture.append("Горизонтальный угол G=" + picture.text("Edit13"));
-    picture.append(survey::stationLine("E", picture.text("Edit12"), picture.text("Edit14"), picture.text("Edit15")));
-    picture.append("Определяемый пункт " + picture.text("Edit16"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВС:  X= ", x1, y1, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВСE:  X= ", x2, y2, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(x1, y1, x2, y2, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по ВСE M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения углов теодолитом m= " + picture.text("Edit17") + " секунд");
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append("Горизонтальный угол А=" + picture.text(fields::alpha));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append("Горизонтальный угол В=" + picture.text(fields::beta));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append("Горизонтальный угол G=" + picture.text(fields::gamma));
+    picture.append(survey::stationLine("E", picture.text(fields::stationEName), picture.text(fields::stationEX), picture.text(fields::stationEY)));
+    picture.append("Определяемый пункт " + picture.text(fields::pointName));
+    survey::appendTwoSolutionEnding(
+        picture, {.firstCaption = "Координаты по пунктам АВС:  X= ", .x1 = x1, .y1 = y1,
+                  .secondCaption = "Координаты по пунктам ВСE:  X= ", .x2 = x2, .y2 = y2,
+                  .dX = dX, .dY = dY, .betweenDifferences = "",
+                  .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
+                  .secondErrorCaption = "СКП определения места по ВСE M2= ", .m2 = m2,
+                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"});
 }
 
-}  // namespace intersections::resection
+}  // namespace tasks::resection

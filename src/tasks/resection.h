@@ -7,14 +7,14 @@
 
 // Resection: the point P from the angles measured at P between the directions to four known stations
 // A, B, C, E, solved from A, B, C and again from B, C, E.
-namespace intersections::resection {
+namespace tasks::resection {
 
-std::span<const survey::FieldDesign> fields();
-inline constexpr std::string_view classLabelCaption = "Label14";
+// The fields in the order of the field list.
+std::span<const survey::FieldDesign> listedFields();
 
 survey::TaskPicture newPicture(std::string separator);
 
 // The Compute command: the check on the class label and the 18 report lines.
 void compute(survey::TaskPicture& picture);
 
-}  // namespace intersections::resection
+}  // namespace tasks::resection

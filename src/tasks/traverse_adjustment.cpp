@@ -6,10 +6,10 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
-#include "traverse/traverse_commands.h"
-#include "traverse/traverse_fields.h"
+#include "tasks/traverse_commands.h"
+#include "tasks/traverse_form.h"
 
-namespace traverse {
+namespace tasks::traverse {
 namespace {
 
 // The misclosure brought within half a turn of zero, so that bearings that arrive a whole turn away from
@@ -52,10 +52,10 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
     const std::size_t sides = computed.legs.size();
     std::vector<std::string> lines;
     lines.push_back("Вычисление полигонометрического хода");
-    lines.push_back("Направление с пункта=" + text("Edit1") + " X=" + text("Edit2") + "   Y=" + text("Edit3") +
-                    "  Дир угол=" + texts.general(entered.startDirection));
-    lines.push_back("Начальный пункт=" + text("Edit4") + "   напрвление=" + text("Edit70") + "  X=" + text("Edit5") +
-                    "  Y=" + text("Edit6"));
+    lines.push_back("Направление с пункта=" + text(fields::startDirectionName) + " X=" + text(fields::startDirectionX) +
+                    "   Y=" + text(fields::startDirectionY) + "  Дир угол=" + texts.general(entered.startDirection));
+    lines.push_back("Начальный пункт=" + text(fields::initialName) + "   напрвление=" + text(fields::initialAngle) +
+                    "  X=" + text(fields::initialX) + "  Y=" + text(fields::initialY));
     lines.push_back("Уравненный угол=" + computed.angles[0]);
     for (std::size_t i = 0; i < sides; ++i) {
         lines.push_back("Пункт  " + entered.names[i] + "  Ур. угол=" + computed.angles[i + 1] +
@@ -63,10 +63,11 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
                         " Ур.прир\u0425=" + computed.incrementsX[i] + "  Ур.прирY=" + computed.incrementsY[i] +
                         "  X=" + computed.pointsX[i] + "  Y=" + computed.pointsY[i]);
     }
-    lines.push_back("Конечный пункт  " + text("Edit67") + " X=" + text("Edit68") + " Y=" + text("Edit69"));
+    lines.push_back("Конечный пункт  " + text(fields::endName) + " X=" + text(fields::endX) +
+                    " Y=" + text(fields::endY));
     lines.push_back("Уравненный угол=" + computed.angles[sides]);
-    lines.push_back("На пункт  " + text("Edit72") + " X=" + text("Edit73") + " Y=" + text("Edit74") +
-                    "  Дир угол=" + texts.general(entered.endDirection));
+    lines.push_back("На пункт  " + text(fields::endDirectionName) + " X=" + text(fields::endDirectionX) +
+                    " Y=" + text(fields::endDirectionY) + "  Дир угол=" + texts.general(entered.endDirection));
     return lines;
 }
 
@@ -86,7 +87,7 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     computed.pointsY.push_back(" ");
 
     // Angular misclosure, shared equally among the N + 1 angles.
-    computed.angleSum = entered.angleSum + picture.number("Edit75");
+    computed.angleSum = entered.angleSum + picture.number(fields::endAngle);
     Real misclosure = 0;
     if (picture.isChecked(closedShape)) {
         misclosure = computed.angleSum - static_cast<Real>((sides + 3) * 180);
@@ -98,9 +99,9 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     computed.angleCorrection = computed.angularMisclosure / (sides + 1);
 
     std::vector<std::string> measuredAngles = entered.angles;
-    measuredAngles.push_back(picture.text("Edit75"));
+    measuredAngles.push_back(picture.text(fields::endAngle));
     computed.legs = entered.legs;
-    computed.legs.push_back(picture.text("Edit76"));
+    computed.legs.push_back(picture.text(fields::lastLeg));
 
     for (const std::string& angle : measuredAngles)
         computed.angles.push_back(texts.general(texts.value(angle) - computed.angleCorrection));
@@ -128,8 +129,8 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
         computed.misclosureX = computed.sumDX;
         computed.misclosureY = computed.sumDY;
     } else {
-        computed.misclosureX = (picture.number("Edit5") + computed.sumDX) - picture.number("Edit68");
-        computed.misclosureY = (picture.number("Edit6") + computed.sumDY) - picture.number("Edit69");
+        computed.misclosureX = (picture.number(fields::initialX) + computed.sumDX) - picture.number(fields::endX);
+        computed.misclosureY = (picture.number(fields::initialY) + computed.sumDY) - picture.number(fields::endY);
     }
 
     for (std::size_t i = 0; i < legCount; ++i) computed.perimeter += texts.value(computed.legs[i]);
@@ -144,8 +145,8 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     }
 
     // Coordinates of the intermediate points, sums of the rounded increments.
-    Real x = picture.number("Edit5");
-    Real y = picture.number("Edit6");
+    Real x = picture.number(fields::initialX);
+    Real y = picture.number(fields::initialY);
     for (std::size_t i = 0; i + 1 < legCount; ++i) {
         x += texts.value(computed.incrementsX[i]);
         computed.pointsX.push_back(texts.fixedX(x));
@@ -158,4 +159,4 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     for (std::string& line : lines) picture.append(std::move(line));
 }
 
-}  // namespace traverse
+}  // namespace tasks::traverse

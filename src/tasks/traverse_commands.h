@@ -1,11 +1,20 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "survey/task_picture.h"
-#include "traverse/traverse_state.h"
+#include "tasks/traverse_state.h"
 
 // The commands of the traverse window on its picture (field texts and radio buttons, report lines and
 // message boxes) and its traverse state. A command that stops on an error leaves the state as it was.
-namespace traverse {
+namespace tasks::traverse {
+
+// The fields in the order of the field list.
+std::span<const survey::FieldDesign> listedFields();
+
+// A fresh window: the sample texts, an open traverse, 1:5000, АС-0.4.
+survey::TaskPicture newPicture(std::string separator);
 
 // Grid bearing, in degrees from 0 up to 360, of a line with coordinate differences dX, dY; dX = 0 is an
 // arithmetic fault (raised here, like any fault pending).
@@ -26,4 +35,4 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse);
 // Clearing the report is the window's part.
 void reset(TraverseState& traverse);
 
-}  // namespace traverse
+}  // namespace tasks::traverse

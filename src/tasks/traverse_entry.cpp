@@ -1,24 +1,37 @@
-#include "traverse/traverse_commands.h"
+#include "tasks/traverse_commands.h"
 
 #include <string_view>
 
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
-#include "traverse/traverse_layout.h"
-#include "traverse/traverse_limits.h"
+#include "tasks/traverse_form.h"
+#include "tasks/traverse_layout.h"
+#include "tasks/traverse_limits.h"
 
-namespace traverse {
+namespace tasks::traverse {
 namespace {
 
 // Bearing of the line from point A to point B, coordinates read in the order of their differences.
-Real lineBearing(const survey::TaskPicture& picture, std::string_view xA, std::string_view yA, std::string_view xB,
-                 std::string_view yB) {
+Real lineBearing(const survey::TaskPicture& picture, survey::Field xA, survey::Field yA, survey::Field xB,
+                 survey::Field yB) {
     const Real dX = picture.number(xB) - picture.number(xA);
     const Real dY = picture.number(yB) - picture.number(yA);
     return gridBearing(dX, dY);
 }
 
 }  // namespace
+
+std::span<const survey::FieldDesign> listedFields() {
+    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
+    return listed;
+}
+
+survey::TaskPicture newPicture(std::string separator) {
+    survey::TaskPicture picture(listedFields(), "", std::move(separator));
+    for (survey::Field button : {openShape, error5000, networkAC04}) picture.checked[button] = true;
+    for (survey::Field button : {closedShape, error3000, error1000, networkAC1, networkAC2}) picture.checked[button] = false;
+    return picture;
+}
 
 Real gridBearing(Real dX, Real dY) {
     const Real r = survey::arctanDeg(dY / dX);
@@ -31,10 +44,12 @@ Real gridBearing(Real dX, Real dY) {
 void start(survey::TaskPicture& picture, TraverseState& traverse) {
     survey::clearArithmeticFaults();
     EnteredTraverse entered;
-    entered.startDirection = lineBearing(picture, "Edit2", "Edit3", "Edit5", "Edit6");
-    entered.endDirection = lineBearing(picture, "Edit68", "Edit69", "Edit73", "Edit74");
+    entered.startDirection =
+        lineBearing(picture, fields::startDirectionX, fields::startDirectionY, fields::initialX, fields::initialY);
+    entered.endDirection =
+        lineBearing(picture, fields::endX, fields::endY, fields::endDirectionX, fields::endDirectionY);
     entered.sideCount = 1;
-    entered.angles.push_back(picture.text("Edit70"));
+    entered.angles.push_back(picture.text(fields::initialAngle));
     entered.names.push_back(" ");
     traverse.entered = std::move(entered);
     traverse.adjustment.reset();
@@ -60,7 +75,7 @@ void addPoint(survey::TaskPicture& picture, TraverseState& traverse) {
     Real angleSum = 0;
     Real enteredLength = 0;
     if (k == 1) {
-        angleSum = picture.number("Edit70") + picture.number(added.angle);
+        angleSum = picture.number(fields::initialAngle) + picture.number(added.angle);
         enteredLength = picture.number(added.leg);
     } else {
         angleSum = entered.angleSum + picture.number(added.angle);
@@ -86,4 +101,4 @@ void reset(TraverseState& traverse) {
     traverse.adjustment.reset();
 }
 
-}  // namespace traverse
+}  // namespace tasks::traverse

@@ -1,27 +1,46 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
+#include "survey/form.h"
 
-#include "survey/task_picture.h"
+// The traverse window TForm6 "Полигонометрический ход" as designed: the class groups, the commands, the
+// known points and the end group, and between them the rows of the intermediate points.
+namespace tasks::traverse {
 
-// The traverse window's input fields and radio buttons as designed.
-namespace traverse {
-
-std::span<const survey::FieldDesign> fields();
+namespace fields {
+inline constexpr survey::Field startDirectionName{"Edit1"};
+inline constexpr survey::Field startDirectionX{"Edit2"};
+inline constexpr survey::Field startDirectionY{"Edit3"};
+inline constexpr survey::Field initialName{"Edit4"};
+inline constexpr survey::Field initialAngle{"Edit70"};
+inline constexpr survey::Field initialX{"Edit5"};
+inline constexpr survey::Field initialY{"Edit6"};
+inline constexpr survey::Field endName{"Edit67"};
+inline constexpr survey::Field endAngle{"Edit75"};
+inline constexpr survey::Field endX{"Edit68"};
+inline constexpr survey::Field endY{"Edit69"};
+inline constexpr survey::Field lastLeg{"Edit76"};
+inline constexpr survey::Field endDirectionName{"Edit72"};
+inline constexpr survey::Field endDirectionX{"Edit73"};
+inline constexpr survey::Field endDirectionY{"Edit74"};
+}  // namespace fields
 
 // The three radio groups: shape "Ход", relative error "Относительная погрешность", network kind "Виды АС".
-inline constexpr std::string_view openShape = "RadioButton1";
-inline constexpr std::string_view closedShape = "RadioButton2";
-inline constexpr std::string_view error5000 = "RadioButton3";
-inline constexpr std::string_view error3000 = "RadioButton4";
-inline constexpr std::string_view error1000 = "RadioButton5";
-inline constexpr std::string_view networkAC04 = "RadioButton6";
-inline constexpr std::string_view networkAC1 = "RadioButton7";
-inline constexpr std::string_view networkAC2 = "RadioButton8";
+inline constexpr survey::Field openShape{"RadioButton1"};
+inline constexpr survey::Field closedShape{"RadioButton2"};
+inline constexpr survey::Field error5000{"RadioButton3"};
+inline constexpr survey::Field error3000{"RadioButton4"};
+inline constexpr survey::Field error1000{"RadioButton5"};
+inline constexpr survey::Field networkAC04{"RadioButton6"};
+inline constexpr survey::Field networkAC1{"RadioButton7"};
+inline constexpr survey::Field networkAC2{"RadioButton8"};
 
-// A fresh window: the sample texts, an open traverse, 1:5000, АС-0.4.
-survey::TaskPicture newPicture(std::string separator);
+// The class groups, the buttons "Начало", "Добавить пункт", "Вычисление", "Сброс", the hidden lists.
+inline constexpr std::string_view classGroups[] = {"GroupBox1", "GroupBox2", "GroupBox3"};
+inline constexpr std::string_view startButton = "Button1";
+inline constexpr std::string_view addButton = "Button2";
+inline constexpr std::string_view computeButton = "Button3";
+inline constexpr int listCount = 8;
 
-}  // namespace traverse
+const survey::Form& form();
+
+}  // namespace tasks::traverse

@@ -1,8 +1,10 @@
-#include "traverse/traverse_layout.h"
+#include "tasks/traverse_layout.h"
 
 #include <stdexcept>
 
-namespace traverse {
+#include "tasks/traverse_form.h"
+
+namespace tasks::traverse {
 namespace {
 
 constexpr std::array<RowDesign, rowCount> rowDesigns{{
@@ -49,30 +51,24 @@ constexpr std::array<RowDesign, rowCount> rowDesigns{{
 
 constexpr EndGroupPlaces designedPlaces{{
     {"Label31", {0, 95}},
-    {"Edit67", {60, 91}},
-    {"Edit75", {136, 92}},
-    {"Edit68", {528, 91}},
-    {"Edit69", {592, 91}},
-    {"Edit76", {200, 80}},
+    {fields::endName, {60, 91}},
+    {fields::endAngle, {136, 92}},
+    {fields::endX, {528, 91}},
+    {fields::endY, {592, 91}},
+    {fields::lastLeg, {200, 80}},
     {"Label32", {0, 120}},
-    {"Edit72", {60, 116}},
-    {"Edit73", {528, 116}},
-    {"Edit74", {592, 116}},
+    {fields::endDirectionName, {60, 116}},
+    {fields::endDirectionX, {528, 116}},
+    {fields::endDirectionY, {592, 116}},
 }};
 
 // Where Reset puts the group back: the designed places but for the end point's name, one pixel lower.
-constexpr EndGroupPlaces resetPlaces{{
-    {"Label31", {0, 95}},
-    {"Edit67", {60, 92}},
-    {"Edit75", {136, 92}},
-    {"Edit68", {528, 91}},
-    {"Edit69", {592, 91}},
-    {"Edit76", {200, 80}},
-    {"Label32", {0, 120}},
-    {"Edit72", {60, 116}},
-    {"Edit73", {528, 116}},
-    {"Edit74", {592, 116}},
-}};
+constexpr EndGroupPlaces resetPlaces = [] {
+    EndGroupPlaces places = designedPlaces;
+    for (ControlPlace& placed : places)
+        if (placed.control == fields::endName) placed.place.top += 1;
+    return places;
+}();
 
 }  // namespace
 
@@ -97,16 +93,16 @@ EndGroupPlaces endGroupPlaces(int revealedRows) {
     const int legLeft = rightColumn ? 464 : 200;
     return {{
         {"Label31", {labelLeft, 96 + step}},
-        {"Edit67", {nameLeft, 92 + step}},
-        {"Edit75", {angleLeft, 92 + step}},
-        {"Edit68", {528, 92 + step}},
-        {"Edit69", {592, 92 + step}},
-        {"Edit76", {legLeft, 80 + step}},
+        {fields::endName, {nameLeft, 92 + step}},
+        {fields::endAngle, {angleLeft, 92 + step}},
+        {fields::endX, {528, 92 + step}},
+        {fields::endY, {592, 92 + step}},
+        {fields::lastLeg, {legLeft, 80 + step}},
         {"Label32", {labelLeft, 120 + step}},
-        {"Edit72", {nameLeft, 116 + step}},
-        {"Edit73", {528, 116 + step}},
-        {"Edit74", {592, 116 + step}},
+        {fields::endDirectionName, {nameLeft, 116 + step}},
+        {fields::endDirectionX, {528, 116 + step}},
+        {fields::endDirectionY, {592, 116 + step}},
     }};
 }
 
-}  // namespace traverse
+}  // namespace tasks::traverse

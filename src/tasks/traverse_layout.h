@@ -6,7 +6,7 @@
 
 // Where the traverse window's rows and its end group stand: the rows of the intermediate points, revealed
 // one by one as points are added, and the end group that moves down below the last revealed row.
-namespace traverse {
+namespace tasks::traverse {
 
 struct Place {
     int left = 0;
@@ -58,4 +58,4 @@ const EndGroupPlaces& designedEndGroup();
 // where Reset puts the group back.
 EndGroupPlaces endGroupPlaces(int revealedRows);
 
-}  // namespace traverse
+}  // namespace tasks::traverse

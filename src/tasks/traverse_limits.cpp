@@ -1,12 +1,12 @@
-#include "traverse/traverse_limits.h"
+#include "tasks/traverse_limits.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "traverse/traverse_fields.h"
+#include "tasks/traverse_form.h"
 
-namespace traverse {
+namespace tasks::traverse {
 namespace {
 
 constexpr Shape O = Shape::open;
@@ -41,10 +41,10 @@ constexpr std::array<Limits, 18> table{{
 }};
 
 template <typename Choice, std::size_t count>
-Choice checkedOf(const survey::TaskPicture& picture, const std::array<std::pair<std::string_view, Choice>, count>& group) {
+Choice checkedOf(const survey::TaskPicture& picture, const std::array<std::pair<survey::Field, Choice>, count>& group) {
     for (const auto& [button, choice] : group)
         if (picture.isChecked(button)) return choice;
-    throw std::logic_error("no radio button checked in the group of " + std::string(group.front().first));
+    throw std::logic_error("no radio button checked in the group of " + std::string(group.front().first.name));
 }
 
 }  // namespace
@@ -79,4 +79,4 @@ bool testLimits(survey::TaskPicture& picture, int sideCount, Real enteredLength)
     return refused;
 }
 
-}  // namespace traverse
+}  // namespace tasks::traverse

@@ -9,7 +9,7 @@
 
 // The limits that every added point is tested against: the number of sides of the traverse and its
 // length, by the traverse class chosen in the window's three radio groups.
-namespace traverse {
+namespace tasks::traverse {
 
 enum class Shape { open, closed };
 enum class RelativeError { oneIn5000, oneIn3000, oneIn1000 };
@@ -47,4 +47,4 @@ const Limits& limitsOf(TraverseClass traverseClass);
 // Returns true when the side limit refuses the add.
 bool testLimits(survey::TaskPicture& picture, int sideCount, Real enteredLength);
 
-}  // namespace traverse
+}  // namespace tasks::traverse

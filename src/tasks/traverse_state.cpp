@@ -1,6 +1,6 @@
-#include "traverse/traverse_state.h"
+#include "tasks/traverse_state.h"
 
-namespace traverse {
+namespace tasks::traverse {
 
 TraverseLists traverseLists(const TraverseState& traverse) {
     const EnteredTraverse& entered = traverse.entered;
@@ -10,4 +10,4 @@ TraverseLists traverseLists(const TraverseState& traverse) {
             computed.incrementsY, computed.pointsX,  computed.pointsY, entered.names};
 }
 
-}  // namespace traverse
+}  // namespace tasks::traverse

@@ -10,7 +10,7 @@
 // What the traverse window keeps between its commands. The traverse as the user entered it is kept apart
 // from what the last computation derived from it, so that a further add or a second computation works on
 // the entries and never on adjusted values.
-namespace traverse {
+namespace tasks::traverse {
 
 // Which commands the window offers: Idle "Начало"; Started "Добавить пункт"; Entering also "Вычисление".
 // "Сброс" is always offered.
@@ -69,4 +69,4 @@ struct TraverseState {
 using TraverseLists = std::array<std::vector<std::string>, 8>;
 TraverseLists traverseLists(const TraverseState& traverse);
 
-}  // namespace traverse
+}  // namespace tasks::traverse

@@ -2,19 +2,22 @@
 
 #include "shell/task_window.h"
 
-namespace intersections {
+namespace windows {
 
-// The forward and combined intersection window "Прямая и комбинированная засечки".
-class TForm2 : public shell::TaskWindow {
+// The forward and combined intersection window TForm2 "Прямая и комбинированная засечки".
+class ForwardIntersectionWindow : public shell::TaskWindow {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit ForwardIntersectionWindow(QWidget* parent = nullptr);
 
     // Compute: Button1 and the menu item N6.
     void Button1Click();
     // The Greek letters of rows A and P for forward mode (α, δ) and for combined mode (ω, φ).
     void RadioButton1Click();
     void RadioButton2Click();
+
+protected:
+    void perform(survey::Command command) override;
 };
 
-}  // namespace intersections
+}  // namespace windows

@@ -1,10 +1,10 @@
-#include "intersections/lin_ugl_window_sketch.h"
+#include "windows/linear_angular_intersection_sketch.h"
 
 #include <QFont>
 #include <QPainter>
 #include <cmath>
 
-namespace intersections {
+namespace windows {
 namespace {
 
 double degreesOf(QPointF from, QPointF to) {
@@ -61,4 +61,4 @@ QPixmap linearAngularSketch() {
     return picture;
 }
 
-}  // namespace intersections
+}  // namespace windows

@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <QRect>
 
-namespace intersections {
+#include "tasks/linear_angular_intersection_form.h"
+
+namespace windows {
 
 // The 105 × 105 sketch of the linear-angular intersection: the base from A (lower left) to Б (lower
 // right), P at the apex, the sides labelled "Da" and "Db", arcs marking the angles at A and at Б.
@@ -13,8 +15,13 @@ QPixmap linearAngularSketch();
 
 inline constexpr QColor sketchArcColour{0, 0, 255};
 inline constexpr QColor sketchDistanceColour{0, 128, 0};
-// Where the shape that covers the arc at Б and the one that covers "Db" lie over the sketch.
-inline constexpr QRect sketchArcAtBCover{50, 66, 25, 21};
-inline constexpr QRect sketchDbCover{68, 32, 25, 21};
+// Where a white shape of the window lies over the sketch.
+constexpr QRect overSketch(survey::Place cover) {
+    const survey::Place& sketch = tasks::linear_angular_intersection::sketchPlace;
+    return QRect(cover.left - sketch.left, cover.top - sketch.top, cover.width, cover.height);
+}
+// The shape that covers the arc at Б and the one that covers "Db".
+inline constexpr QRect sketchArcAtBCover = overSketch(tasks::linear_angular_intersection::arcAtBCover);
+inline constexpr QRect sketchDbCover = overSketch(tasks::linear_angular_intersection::dbCover);
 
-}  // namespace intersections
+}  // namespace windows

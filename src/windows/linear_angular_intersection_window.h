@@ -1,16 +1,16 @@
 #pragma once
 
-#include "intersections/lin_ugl.h"
 #include "shell/task_window.h"
+#include "tasks/linear_angular_intersection.h"
 
-namespace intersections {
+namespace windows {
 
-// The linear-angular intersection window "Линейно-угловая засечка" with its three variants. The
+// The linear-angular intersection window TForm5 "Линейно-угловая засечка" with its three variants. The
 // variant shown is nothing but the set of visible controls that the menu "Вид" switches.
-class TForm5 : public shell::TaskWindow {
+class LinearAngularIntersectionWindow : public shell::TaskWindow {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    explicit LinearAngularIntersectionWindow(QWidget* parent = nullptr);
 
     // Compute, variant 1: Button1 and the menu item N5.
     void Button1Click();
@@ -23,8 +23,11 @@ public:
     void N11Click();
     void N12Click();
 
+protected:
+    void perform(survey::Command command) override;
+
 private:
-    void showVariant(lin_ugl::Variant variant);
+    void showVariant(tasks::linear_angular_intersection::Variant variant);
 };
 
-}  // namespace intersections
+}  // namespace windows

@@ -1,16 +1,12 @@
-#include "intersections/distan_window.h"
+#include "windows/linear_intersection_window.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 
-#include "intersections/distan.h"
-#include "shell/report_panel.h"
 #include "shell/sketch.h"
+#include "tasks/linear_intersection.h"
+#include "tasks/linear_intersection_form.h"
 
-namespace intersections {
+namespace windows {
 namespace {
 
 // The 105 × 105 diagram: C at the top left, B in the middle and A at the bottom on a broken line, P to
@@ -44,65 +40,16 @@ QPixmap linearDiagram() {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : shell::TaskWindow({QStringLiteral("TForm3"), QStringLiteral("Линейная засечка"), QSize(460, 393), QPoint(183, 90),
-                         true, QStringLiteral("Линейная"), QStringLiteral("txt"),
-                         shell::fileTypeFilters(QStringLiteral("Текстовые файлы|*.txt|Все файлы|*.*"))},
-                        parent) {
-    const auto edit = [this](const char* name, int x, int y, int w) {
-        addEdit(QString::fromLatin1(name), x, y, w, 21, shell::designedSample(distan::fields(), name));
-    };
-
-    addLabel(QStringLiteral("Label4"), 160, 4, QStringLiteral("X"));
-    addLabel(QStringLiteral("Label5"), 232, 4, QStringLiteral("Y"));
-    addLabel(QStringLiteral("Label6"), 272, 4, QStringLiteral("Расстояния"));
-
-    // One row per station: name, X, Y, distance to P.
-    addLabel(QStringLiteral("Label1"), 4, 28, QStringLiteral("Пункт(А)"));
-    edit("Edit1", 56, 24, 65);
-    edit("Edit6", 128, 24, 69);
-    edit("Edit7", 204, 24, 65);
-    edit("Edit12", 276, 24, 61);
-    addLabel(QStringLiteral("Label2"), 4, 52, QStringLiteral("Пункт(В)"));
-    edit("Edit2", 56, 48, 65);
-    edit("Edit5", 128, 48, 69);
-    edit("Edit8", 204, 48, 65);
-    edit("Edit11", 276, 48, 61);
-    addLabel(QStringLiteral("Label3"), 4, 76, QStringLiteral("Пункт(С)"));
-    edit("Edit3", 56, 72, 65);
-    edit("Edit4", 128, 72, 69);
-    edit("Edit9", 204, 72, 65);
-    edit("Edit10", 276, 72, 61);
-
-    addLabel(QStringLiteral("Label7"), 4, 100, QStringLiteral("Определяемый пункт"));
-    edit("Edit13", 120, 96, 69);
-    addClassLabel(QStringLiteral("Label8"), 216, 112);
-    QPushButton* compute = addButton(QStringLiteral("Button1"), 8, 132, 75, 21, QStringLiteral("Вычисление"));
-    addLabel(QStringLiteral("Label9"), 92, 136, QStringLiteral("Точность измерения расстояниz"));  // Latin z
-    edit("Edit14", 268, 132, 29);
-    QPushButton* clear = addButton(QStringLiteral("Button2"), 324, 128, 75, 25, QStringLiteral("Очистить"));
-
-    addPicture(QStringLiteral("Image1"), 344, 0, 105, 105, linearDiagram());
-
-    addReport(0, 156, 449, 189, QStringLiteral("\n"), true);
-
-    QMenu* file = addFileMenu(QStringLiteral("&Файл"));
-    addMenuItem(file, QStringLiteral("N2"), QStringLiteral("&Сохранить как..."), [this] { saveReportAs(); });
-    addMenuItem(file, QStringLiteral("N3"), QStringLiteral("С&охранить"), [this] { saveReport(); });
-    addMenuSeparator(file, QStringLiteral("N4"));
-    addMenuItem(file, QStringLiteral("N5"), QStringLiteral("&Печать..."), [this] { printReport(); });
-    addMenuSeparator(file, QStringLiteral("N6"));
-    addMenuItem(file, QStringLiteral("N7"), QStringLiteral("&Вычислить"), [this] { Button1Click(); });
-    addMenuSeparator(file, QStringLiteral("N8"));
-    addMenuItem(file, QStringLiteral("N9"), QStringLiteral("В&ыход"), [this] { close(); });
-
-    connect(compute, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(clear, &QPushButton::clicked, this, &TForm3::clearReport);
-
-    setTabOrderChain({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                      "Edit11", "Edit12", "Button1", "Edit13", "Memo1", "Edit14", "Button2"});
+LinearIntersectionWindow::LinearIntersectionWindow(QWidget* parent)
+    : shell::TaskWindow(tasks::linear_intersection::form(), parent) {
+    setPicture("Image1", linearDiagram());
 }
 
-void TForm3::Button1Click() { runCommand(distan::compute); }
+void LinearIntersectionWindow::Button1Click() { runCommand(tasks::linear_intersection::compute); }
 
-}  // namespace intersections
+void LinearIntersectionWindow::perform(survey::Command command) {
+    if (command == survey::Command::compute) Button1Click();
+    else shell::TaskWindow::perform(command);
+}
+
+}  // namespace windows

@@ -2,16 +2,19 @@
 
 #include "shell/task_window.h"
 
-namespace intersections {
+namespace windows {
 
-// The linear intersection window "Линейная засечка".
-class TForm3 : public shell::TaskWindow {
+// The linear intersection window TForm3 "Линейная засечка".
+class LinearIntersectionWindow : public shell::TaskWindow {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit LinearIntersectionWindow(QWidget* parent = nullptr);
 
     // Compute: Button1 and the menu item N7.
     void Button1Click();
+
+protected:
+    void perform(survey::Command command) override;
 };
 
-}  // namespace intersections
+}  // namespace windows

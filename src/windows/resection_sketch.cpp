@@ -1,11 +1,11 @@
-#include "intersections/resection_window_sketch.h"
+#include "windows/resection_sketch.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "shell/sketch.h"
 
-namespace intersections {
+namespace windows {
 
 QPixmap resectionSketch() {
     return shell::drawSketch(11, [](QPainter& painter) {
@@ -53,4 +53,4 @@ QPixmap resectionSketch() {
     });
 }
 
-}  // namespace intersections
+}  // namespace windows

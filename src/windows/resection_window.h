@@ -2,16 +2,19 @@
 
 #include "shell/task_window.h"
 
-namespace intersections {
+namespace windows {
 
-// The resection window "Вычисление обратной засечки".
-class TForm1 : public shell::TaskWindow {
+// The resection window TForm1 "Вычисление обратной засечки".
+class ResectionWindow : public shell::TaskWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit ResectionWindow(QWidget* parent = nullptr);
 
     // Compute: Button1 and the menu item N7.
     void Button1Click();
+
+protected:
+    void perform(survey::Command command) override;
 };
 
-}  // namespace intersections
+}  // namespace windows

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "shell/task_window.h"
-#include "traverse/traverse_layout.h"
-#include "traverse/traverse_state.h"
+#include "tasks/traverse_layout.h"
+#include "tasks/traverse_state.h"
 
 class QHideEvent;
 
-namespace traverse {
+namespace windows {
 
-// The polygonometric traverse window "Полигонометрический ход": a traverse entered point by point
+// The polygonometric traverse window TForm6 "Полигонометрический ход": a traverse entered point by point
 // between two known points, tested against its class's limits, adjusted and reported.
-class TForm6 : public shell::TaskWindow {
+class TraverseWindow : public shell::TaskWindow {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit TraverseWindow(QWidget* parent = nullptr);
 
     // "Начало", "Добавить пункт", "Вычисление", "Сброс".
     void Button1Click();
@@ -22,18 +22,19 @@ public:
     void Button4Click();
 
 protected:
+    void perform(survey::Command command) override;
     // Hiding the window, closing included, resets the traverse.
     void hideEvent(QHideEvent* event) override;
 
 private:
     // Runs a traverse command and shows the state it leaves: buttons, rows, end group, lists.
-    void runTraverseCommand(void (*command)(survey::TaskPicture&, TraverseState&));
+    void runTraverseCommand(void (*command)(survey::TaskPicture&, tasks::traverse::TraverseState&));
     void showTraverse();
-    void placeEndGroup(const EndGroupPlaces& places);
+    void placeEndGroup(const tasks::traverse::EndGroupPlaces& places);
 
-    TraverseState traverse_;
+    tasks::traverse::TraverseState traverse_;
     // The rows below which the end group stands now.
     int endGroupRows_ = 0;
 };
 
-}  // namespace traverse
+}  // namespace windows

@@ -4,56 +4,63 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "intersections/distan_window.h"
-#include "intersections/lin_ugl_window.h"
-#include "intersections/pr_zas_window.h"
-#include "intersections/resection_window.h"
+#include "app/program_windows.h"
 #include "shell/about_window.h"
-#include "shell/geogez_window.h"
-#include "shell/program_windows.h"
-#include "traverse/poligo_window.h"
+#include "shell/task_chooser.h"
 #include "window_test_support.h"
+#include "windows/forward_intersection_window.h"
+#include "windows/linear_angular_intersection_window.h"
+#include "windows/linear_intersection_window.h"
+#include "windows/resection_window.h"
+#include "windows/traverse_window.h"
 
 namespace {
 
 using namespace testing_support;
 
-QRadioButton* chooser(shell::ProgramWindows& windows, int number) {
-    return windows.form4->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
+QRadioButton* chooser(app::ProgramWindows& windows, int number) {
+    return windows.chooser().findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
 }
 
-std::vector<const QWidget*> taskWindows(shell::ProgramWindows& windows) {
-    return {windows.form1.get(), windows.form2.get(), windows.form3.get(), windows.form5.get(),
-            windows.form6.get(), windows.form7.get()};
+// Every window the chooser shows, building those not built yet.
+std::vector<const QWidget*> taskWindows(app::ProgramWindows& windows) {
+    return {&windows.resection(),          &windows.forwardIntersection(), &windows.linearIntersection(),
+            &windows.linearAngularIntersection(), &windows.traverse(),     &windows.about()};
 }
 
 TEST(TaskChooser, StartsWithOnlyTheMainWindowAndNothingChosen) {
-    shell::ProgramWindows windows;
-    windows.form4->show();
-    EXPECT_EQ(windows.form4->windowTitle(), QStringLiteral("Геодезические задачи"));
+    app::ProgramWindows windows;
+    windows.chooser().show();
+    EXPECT_EQ(windows.chooser().windowTitle(), QStringLiteral("Геодезические задачи"));
+    // No task window is built before it is chosen.
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(windows.built(i), nullptr) << i;
     for (const QWidget* window : taskWindows(windows)) EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(chooser(windows, i)->isChecked());
 }
 
 TEST(TaskChooser, EachButtonShowsItsWindowWithItsCaption) {
-    shell::ProgramWindows windows;
-    windows.form4->show();
+    app::ProgramWindows windows;
+    windows.chooser().show();
     const struct {
         int button;
-        const QWidget* window;
+        QString objectName;
         QString caption;
     } table[] = {
-        {1, windows.form2.get(), QStringLiteral("Прямая и комбинированная засечки")},
-        {2, windows.form1.get(), QStringLiteral("Вычисление обратной засечки")},
-        {3, windows.form3.get(), QStringLiteral("Линейная засечка")},
-        {4, windows.form5.get(), QStringLiteral("Линейно-угловая засечка")},
-        {5, windows.form6.get(), QStringLiteral("Полигонометрический ход")},
-        {6, windows.form7.get(), QStringLiteral("О программе")},
+        {1, QStringLiteral("TForm2"), QStringLiteral("Прямая и комбинированная засечки")},
+        {2, QStringLiteral("TForm1"), QStringLiteral("Вычисление обратной засечки")},
+        {3, QStringLiteral("TForm3"), QStringLiteral("Линейная засечка")},
+        {4, QStringLiteral("TForm5"), QStringLiteral("Линейно-угловая засечка")},
+        {5, QStringLiteral("TForm6"), QStringLiteral("Полигонометрический ход")},
+        {6, QStringLiteral("TForm7"), QStringLiteral("О программе")},
     };
     for (const auto& row : table) {
+        EXPECT_EQ(windows.built(row.button), nullptr) << row.button;
         chooser(windows, row.button)->click();
-        EXPECT_TRUE(row.window->isVisible()) << row.button;
-        EXPECT_EQ(row.window->windowTitle(), row.caption);
+        const QWidget* window = windows.built(row.button);
+        ASSERT_NE(window, nullptr) << row.button;
+        EXPECT_EQ(window->objectName(), row.objectName);
+        EXPECT_TRUE(window->isVisible()) << row.button;
+        EXPECT_EQ(window->windowTitle(), row.caption);
     }
     // Windows are not modal: all of them stay open together.
     for (const QWidget* window : taskWindows(windows)) EXPECT_TRUE(window->isVisible());
@@ -61,10 +68,10 @@ TEST(TaskChooser, EachButtonShowsItsWindowWithItsCaption) {
 
 TEST(TaskChooser, ChoosingTheSelectedButtonAgainDoesNothingAndHiddenWindowsKeepTheirState) {
     RecordingDialogs dialogs;
-    shell::ProgramWindows windows;
-    windows.form4->show();
+    app::ProgramWindows windows;
+    windows.chooser().show();
     chooser(windows, 2)->click();
-    auto& resection = *windows.form1;
+    auto& resection = windows.resection();
     resection.setDecimalSeparator(QStringLiteral(","));
     typeInto(resection, QStringLiteral("Edit16"), QStringLiteral("Новая"));
     click(resection, QStringLiteral("Button1"));
@@ -78,22 +85,22 @@ TEST(TaskChooser, ChoosingTheSelectedButtonAgainDoesNothingAndHiddenWindowsKeepT
     chooser(windows, 3)->click();
     chooser(windows, 2)->click();
     EXPECT_TRUE(resection.isVisible());
-    EXPECT_TRUE(windows.form3->isVisible());
+    EXPECT_TRUE(windows.linearIntersection().isVisible());
     EXPECT_EQ(controlText(resection, QStringLiteral("Edit16")), QStringLiteral("Новая"));
     EXPECT_EQ(reportText(resection), report);
     EXPECT_EQ(controlText(resection, QStringLiteral("Label14")), QStringLiteral("AC-0,4"));
 }
 
 TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {
-    shell::ProgramWindows windows;
-    EXPECT_TRUE(windows.form4->testAttribute(Qt::WA_QuitOnClose));
+    app::ProgramWindows windows;
+    EXPECT_TRUE(windows.chooser().testAttribute(Qt::WA_QuitOnClose));
     for (const QWidget* window : taskWindows(windows))
         EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << window->objectName().toStdString();
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 }
 
 TEST(AboutWindow, HasItsLinesAndNoButton) {
-    shell::TForm7 about;
+    shell::AboutWindow about;
     EXPECT_EQ(controlText(about, QStringLiteral("Label1")), QStringLiteral("Версия 1.0 "));
     EXPECT_TRUE(controlText(about, QStringLiteral("Label2")).startsWith(QStringLiteral("Автор  ")));
     EXPECT_TRUE(about.findChildren<QPushButton*>().isEmpty());

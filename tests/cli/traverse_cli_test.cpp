@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_runner.h"
-#include "traverse/traverse_sample_report.h"
+#include "tasks/traverse_sample_report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "intersections/resection_window.h"
+#include "windows/resection_window.h"
 #include "shell/report_panel.h"
 #include "window_test_support.h"
 
@@ -27,7 +27,7 @@ protected:
     QTemporaryDir folder;
     QString previousDirectory;
     RecordingDialogs dialogs;
-    intersections::TForm1 window;
+    windows::ResectionWindow window;
 };
 
 TEST_F(ReportCommands, SaveBeforeAnySaveAsWritesTheDesignedNameInTheCurrentFolder) {

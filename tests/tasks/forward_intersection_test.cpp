@@ -1,8 +1,8 @@
-#include "intersections/pr_zas.h"
+#include "tasks/forward_intersection.h"
 
 #include <gtest/gtest.h>
 
-#include "intersections/solution_point.h"
+#include "tasks/solution_point.h"
 
 #include <cmath>
 #include <optional>
@@ -16,9 +16,9 @@
 
 namespace {
 
-using intersections::pr_zas::compute;
-using intersections::pr_zas::Mode;
-using intersections::pr_zas::newPicture;
+using tasks::forward_intersection::compute;
+using tasks::forward_intersection::Mode;
+using tasks::forward_intersection::newPicture;
 
 // Runs the command as a window does; the error box's text, if it stopped.
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
@@ -85,7 +85,7 @@ TEST(PrZas, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAga
     });
     EXPECT_EQ(picture.text("Edit5"), "107,0828");
     EXPECT_EQ(picture.text("Edit7"), "107,0828");
-    EXPECT_EQ(intersections::pr_zas::mode(picture), Mode::forward);
+    EXPECT_EQ(tasks::forward_intersection::mode(picture), Mode::forward);
     EXPECT_TRUE(picture.isChecked("RadioButton1"));
     EXPECT_FALSE(picture.isChecked("RadioButton2"));
 
@@ -100,7 +100,7 @@ TEST(PrZas, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAga
     // Forward errors divide by the angles at P derived from the station angles: 1,41 here.
     EXPECT_EQ(picture.appended[16], "Cреднее СКП определения места M= 1,41");
     EXPECT_EQ(picture.text("Edit5"), "107,0828");
-    EXPECT_EQ(intersections::pr_zas::mode(picture), Mode::forward);
+    EXPECT_EQ(tasks::forward_intersection::mode(picture), Mode::forward);
 }
 
 // The stations on one straight base, P fixed by angles of 45 and 90 degrees, the whole figure turned
@@ -194,14 +194,14 @@ TEST(PrZas, CombinedRunThatStopsKeepsFieldsAndModeConsistent) {
     badRowP.fields["Edit7"] = "3x";
     EXPECT_EQ(run(badRowP), "'3x' is not a valid floating point value.");
     EXPECT_EQ(badRowP.text("Edit5"), "33,4747");
-    EXPECT_EQ(intersections::pr_zas::mode(badRowP), Mode::combined);
+    EXPECT_EQ(tasks::forward_intersection::mode(badRowP), Mode::combined);
 
     survey::TaskPicture badCoordinate = newPicture(",", Mode::combined);
     badCoordinate.fields["Edit10"] = "";
     EXPECT_EQ(run(badCoordinate), "'' is not a valid floating point value.");
     EXPECT_EQ(badCoordinate.text("Edit5"), "107,0828");
     EXPECT_EQ(badCoordinate.text("Edit7"), "107,0828");
-    EXPECT_EQ(intersections::pr_zas::mode(badCoordinate), Mode::forward);
+    EXPECT_EQ(tasks::forward_intersection::mode(badCoordinate), Mode::forward);
     EXPECT_FALSE(badCoordinate.label.visible);
     EXPECT_TRUE(badCoordinate.appended.empty());
 }

@@ -1,4 +1,4 @@
-#include "intersections/lin_ugl.h"
+#include "tasks/linear_angular_intersection.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,17 @@
 
 namespace {
 
-using intersections::lin_ugl::allVariants;
-using intersections::lin_ugl::newPicture;
-using intersections::lin_ugl::numberOf;
-using intersections::lin_ugl::Variant;
+using tasks::linear_angular_intersection::allVariants;
+using tasks::linear_angular_intersection::newPicture;
+using tasks::linear_angular_intersection::numberOf;
+using tasks::linear_angular_intersection::Variant;
 using survey::TaskPicture;
 
 // One command from a clean floating-point state, as the window and the CLI run it.
 std::optional<std::string> run(Variant variant, TaskPicture& picture) {
     survey::clearArithmeticFaults();
     try {
-        intersections::lin_ugl::compute(variant, picture);
+        tasks::linear_angular_intersection::compute(variant, picture);
     } catch (const survey::CommandError& error) {
         return error.what();
     }
@@ -203,7 +203,7 @@ TEST(LinearAngular, DirectionFromA) {
         {"coincident stations", 0, 0, 62, 28},
     };
     for (const DirectionCase& c : cases) {
-        EXPECT_NEAR(static_cast<double>(intersections::lin_ugl::directionFromA(0, 0, c.xB, c.yB, c.angle)),
+        EXPECT_NEAR(static_cast<double>(tasks::linear_angular_intersection::directionFromA(0, 0, c.xB, c.yB, c.angle)),
                     static_cast<double>(c.expected), 1e-12)
             << c.what;
     }
@@ -221,7 +221,7 @@ TEST(LinearAngular, DirectionFromB) {
         {"one step up only", 1000, 0, -600, -60},
     };
     for (const DirectionCase& c : cases) {
-        EXPECT_NEAR(static_cast<double>(intersections::lin_ugl::directionFromB(0, 0, c.xB, c.yB, c.angle)),
+        EXPECT_NEAR(static_cast<double>(tasks::linear_angular_intersection::directionFromB(0, 0, c.xB, c.yB, c.angle)),
                     static_cast<double>(c.expected), 1e-12)
             << c.what;
     }

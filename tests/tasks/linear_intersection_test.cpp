@@ -1,8 +1,8 @@
-#include "intersections/distan.h"
+#include "tasks/linear_intersection.h"
 
 #include <gtest/gtest.h>
 
-#include "intersections/solution_point.h"
+#include "tasks/solution_point.h"
 
 #include <cmath>
 #include <optional>
@@ -16,8 +16,8 @@
 
 namespace {
 
-using intersections::distan::compute;
-using intersections::distan::newPicture;
+using tasks::linear_intersection::compute;
+using tasks::linear_intersection::newPicture;
 
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 

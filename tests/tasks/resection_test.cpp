@@ -1,4 +1,4 @@
-#include "intersections/resection.h"
+#include "tasks/resection.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using intersections::resection::compute;
-using intersections::resection::newPicture;
+using tasks::resection::compute;
+using tasks::resection::newPicture;
 
 TEST(Resection, SampleReportLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");

@@ -9,15 +9,16 @@
 #include "survey/command_error.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
-#include "traverse/traverse_commands.h"
-#include "traverse/traverse_fields.h"
-#include "traverse/traverse_layout.h"
-#include "traverse/traverse_limits.h"
-#include "traverse/traverse_sample_report.h"
+#include "tasks/traverse_commands.h"
+#include "tasks/traverse_commands.h"
+#include "tasks/traverse_form.h"
+#include "tasks/traverse_layout.h"
+#include "tasks/traverse_limits.h"
+#include "tasks/traverse_sample_report.h"
 
 namespace {
 
-using namespace traverse;
+using namespace tasks::traverse;
 using Lines = std::vector<std::string>;
 
 // One traverse window: its picture and its state, with the commands run as the window runs them.
@@ -33,9 +34,9 @@ struct Window {
         }
         return std::nullopt;
     }
-    std::optional<std::string> start() { return run(traverse::start); }
+    std::optional<std::string> start() { return run(tasks::traverse::start); }
     std::optional<std::string> add() { return run(addPoint); }
-    std::optional<std::string> compute() { return run(traverse::compute); }
+    std::optional<std::string> compute() { return run(tasks::traverse::compute); }
     void adds(int count) {
         for (int i = 0; i < count; ++i) ASSERT_EQ(add(), std::nullopt) << "add " << i + 1;
     }

@@ -1,4 +1,4 @@
-#include "intersections/pr_zas_window.h"
+#include "windows/forward_intersection_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "intersections/pr_zas.h"
+#include "tasks/forward_intersection.h"
 #include "window_test_support.h"
 
 namespace {
@@ -29,12 +29,12 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    intersections::TForm2 window;
+    windows::ForwardIntersectionWindow window;
 };
 
 TEST_F(PrZasWindow, OpensInForwardModeWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Прямая и комбинированная засечки"));
-    for (const survey::FieldDesign& field : intersections::pr_zas::fields())
+    for (const survey::FieldDesign& field : tasks::forward_intersection::listedFields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
     EXPECT_TRUE(radio("RadioButton1")->isChecked());
     EXPECT_FALSE(radio("RadioButton2")->isChecked());

@@ -1,4 +1,4 @@
-#include "intersections/lin_ugl_window.h"
+#include "windows/linear_angular_intersection_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
-#include "intersections/lin_ugl.h"
-#include "intersections/lin_ugl_window_sketch.h"
+#include "tasks/linear_angular_intersection.h"
+#include "windows/linear_angular_intersection_sketch.h"
 #include "window_test_support.h"
 
 namespace {
@@ -63,7 +63,7 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    intersections::TForm5 window;
+    windows::LinearAngularIntersectionWindow window;
 };
 
 int countPixels(const QImage& image, const std::function<bool(QColor)>& matches) {
@@ -76,7 +76,7 @@ int countPixels(const QImage& image, const std::function<bool(QColor)>& matches)
 
 TEST_F(LinearAngularWindow, OpensInTheFirstVariantWithTheSampleTexts) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейно-угловая засечка"));
-    for (const survey::FieldDesign& field : intersections::lin_ugl::fields())
+    for (const survey::FieldDesign& field : tasks::linear_angular_intersection::listedFields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample));
     expectVariantShown(1);
     EXPECT_TRUE(classLabel()->isHidden());
@@ -207,8 +207,8 @@ TEST_F(LinearAngularWindow, SaveAsOffersTheWindowsFileNameAndExitHides) {
 // Each white cover hides its mark of the sketch and nothing else: the arc at Б (blue) in the second
 // variant, the label "Db" (green) in the third; the sides and stations (black) stay whole.
 TEST_F(LinearAngularWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
-    const auto isArc = [](QColor c) { return c == intersections::sketchArcColour; };
-    const auto isDistanceLabel = [](QColor c) { return c == intersections::sketchDistanceColour; };
+    const auto isArc = [](QColor c) { return c == windows::sketchArcColour; };
+    const auto isDistanceLabel = [](QColor c) { return c == windows::sketchDistanceColour; };
     const auto isBlack = [](QColor c) { return c == QColor(Qt::black); };
     const auto rightHalf = [](const QImage& image) { return image.copy(53, 0, 52, 105); };
 

@@ -1,11 +1,11 @@
-#include "intersections/distan_window.h"
+#include "windows/linear_intersection_window.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "intersections/distan.h"
+#include "tasks/linear_intersection.h"
 #include "window_test_support.h"
 
 namespace {
@@ -23,12 +23,12 @@ protected:
     QStringList reportLines() { return reportText(window).split(QLatin1Char('\n')); }
 
     RecordingDialogs dialogs;
-    intersections::TForm3 window;
+    windows::LinearIntersectionWindow window;
 };
 
 TEST_F(DistanWindow, OpensWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейная засечка"));
-    for (const survey::FieldDesign& field : intersections::distan::fields())
+    for (const survey::FieldDesign& field : tasks::linear_intersection::listedFields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
     EXPECT_EQ(controlText(window, QStringLiteral("Label9")), QStringLiteral("Точность измерения расстояниz"));
     EXPECT_TRUE(classLabel()->isHidden());

@@ -1,10 +1,10 @@
-#include "intersections/resection_window.h"
+#include "windows/resection_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "intersections/resection.h"
+#include "tasks/resection.h"
 #include "window_test_support.h"
 
 namespace {
@@ -20,12 +20,12 @@ protected:
     QStringList reportLines() { return reportText(window).split(QLatin1Char('\n')); }
 
     RecordingDialogs dialogs;
-    intersections::TForm1 window;
+    windows::ResectionWindow window;
 };
 
 TEST_F(ResectionWindow, OpensWithTheSampleTextsAndAHiddenClassLabel) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Вычисление обратной засечки"));
-    for (const survey::FieldDesign& field : intersections::resection::fields())
+    for (const survey::FieldDesign& field : tasks::resection::listedFields())
         EXPECT_EQ(controlText(window, QString::fromUtf8(field.control.data(), qsizetype(field.control.size()))),
                   QString::fromUtf8(field.sample.data(), qsizetype(field.sample.size())));
     EXPECT_TRUE(classLabel()->isHidden());

@@ -1,4 +1,4 @@
-#include "traverse/poligo_window.h"
+#include "windows/traverse_window.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -12,16 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "shell/report_panel.h"
-#include "traverse/traverse_fields.h"
-#include "traverse/traverse_layout.h"
-#include "traverse/traverse_sample_report.h"
+#include "tasks/traverse_commands.h"
+#include "tasks/traverse_form.h"
+#include "tasks/traverse_layout.h"
+#include "tasks/traverse_sample_report.h"
 #include "window_test_support.h"
 
 namespace {
 
 using namespace testing_support;
-using traverse::ControlPlace;
-using traverse::RowDesign;
+using tasks::traverse::ControlPlace;
+using tasks::traverse::RowDesign;
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -56,14 +57,14 @@ protected:
     }
     int rowsShown() {
         int count = 0;
-        for (const RowDesign& row : traverse::rows()) {
+        for (const RowDesign& row : tasks::traverse::rows()) {
             const bool rowShown = shown(qt(row.label));
             for (std::string_view edit : {row.name, row.angle, row.leg}) EXPECT_EQ(shown(qt(edit)), rowShown);
             count += rowShown ? 1 : 0;
         }
         return count;
     }
-    void expectEndGroupAt(const traverse::EndGroupPlaces& places) {
+    void expectEndGroupAt(const tasks::traverse::EndGroupPlaces& places) {
         for (const ControlPlace& placed : places)
             EXPECT_EQ(place(qt(placed.control)), QPoint(placed.place.left, placed.place.top))
                 << std::string(placed.control);
@@ -74,12 +75,12 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    traverse::TForm6 window;
+    windows::TraverseWindow window;
 };
 
 TEST_F(PoligoWindow, OpensAsDesigned) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Полигонометрический ход"));
-    for (const survey::FieldDesign& field : traverse::fields())
+    for (const survey::FieldDesign& field : tasks::traverse::listedFields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample)) << std::string(field.control);
     for (const char* name : {"RadioButton1", "RadioButton3", "RadioButton6"})
         EXPECT_TRUE(window.findChild<QRadioButton*>(QString::fromLatin1(name))->isChecked()) << name;
@@ -129,7 +130,7 @@ TEST_F(PoligoWindow, OpensAsDesigned) {
 
     EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
     EXPECT_EQ(rowsShown(), 0);
-    expectEndGroupAt(traverse::designedEndGroup());
+    expectEndGroupAt(tasks::traverse::designedEndGroup());
     EXPECT_EQ(place(QStringLiteral("Edit71")), place(QStringLiteral("Edit76")));
     EXPECT_EQ(control(QStringLiteral("Memo1"))->geometry(), QRect(0, 372, 657, 129));
     EXPECT_EQ(reportText(window), QString());
@@ -149,7 +150,7 @@ TEST_F(PoligoWindow, TheSampleProblemThroughTheButtons) {
     EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
     EXPECT_EQ(list(1), QStringList({"105,579"}));
     EXPECT_EQ(list(8), QStringList({" "}));
-    expectEndGroupAt(traverse::designedEndGroup());
+    expectEndGroupAt(tasks::traverse::designedEndGroup());
 
     clickTimes("Button2", 2);
     EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button3", "Button4"}));
@@ -205,7 +206,7 @@ TEST_F(PoligoWindow, ResetAndHidingEmptyTheTraverseAndTheReportButKeepTheTexts) 
     EXPECT_EQ(reportText(window), QString());
     EXPECT_EQ(buttonsShown(), QStringList({"Button1", "Button4"}));
     EXPECT_EQ(rowsShown(), 0);
-    expectEndGroupAt(traverse::endGroupPlaces(0));
+    expectEndGroupAt(tasks::traverse::endGroupPlaces(0));
     EXPECT_EQ(place(QStringLiteral("Edit67")), QPoint(60, 92));
     for (int list = 1; list <= 8; ++list) EXPECT_TRUE(this->list(list).isEmpty()) << list;
     EXPECT_EQ(controlText(window, QStringLiteral("Edit10")), QStringLiteral("Новое"));
@@ -242,7 +243,7 @@ TEST_F(PoligoWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
     EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'107.938' is not a valid floating point value."));
     EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
     EXPECT_EQ(rowsShown(), 0);
-    expectEndGroupAt(traverse::designedEndGroup());
+    expectEndGroupAt(tasks::traverse::designedEndGroup());
 
     typeInto(window, QStringLiteral("Edit8"), QStringLiteral("107,938"));
     clickTimes("Button2", 2);

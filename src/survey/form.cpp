@@ -1,0 +1,25 @@
+#include "survey/form.h"
+
+#include <algorithm>
+
+namespace survey {
+
+std::vector<FieldDesign> listedFields(const Form& form) {
+    std::vector<const Control*> listed;
+    for (const Control& control : form.controls)
+        if (control.listed > 0) listed.push_back(&control);
+    std::ranges::sort(listed, {}, &Control::listed);
+    std::vector<FieldDesign> fields;
+    fields.reserve(listed.size());
+    for (const Control* control : listed) fields.push_back({control->name, control->meaning, control->text});
+    return fields;
+}
+
+const Control* findControl(const Form& form, std::string_view name) {
+    const auto found = std::ranges::find(form.controls, name, &Control::name);
+    return found == form.controls.end() ? nullptr : &*found;
+}
+
+bool isShownIn(Variants shownIn, int variant) { return (shownIn >> (variant - 1) & 1) != 0; }
+
+}  // namespace survey

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// A task window as designed, in plain data: its frame, its controls with their places, texts and tab
+// positions, and its menus. The window is built from it, the command-line tool lists its fields from it,
+// and the computations name their fields by the handles defined beside it.
+namespace survey {
+
+// A named input field of a window, as a computation refers to it.
+struct Field {
+    std::string_view name;
+    constexpr operator std::string_view() const { return name; }
+};
+
+// What a button or a menu item does when pressed.
+enum class Command : std::uint8_t {
+    none,
+    saveReportAs,
+    saveReport,
+    printReport,
+    clearReport,
+    closeWindow,
+    compute,
+    computeVariant2,
+    computeVariant3,
+    showVariant1,
+    showVariant2,
+    showVariant3,
+    start,
+    addPoint,
+    reset,
+};
+
+enum class ControlKind : std::uint8_t {
+    label,
+    classLabel,   // the class label: hidden, showing its own name until a computation sets it
+    edit,
+    button,
+    groupBox,
+    radioButton,  // placed in the group box named as its parent
+    picture,
+    cover,        // a white shape over a picture, hidden until a variant shows it
+    report,       // the report panel Memo1
+    list,         // a hidden list box
+};
+
+// A control's place in the client area (in its group box for a radio button). A label with no width
+// takes the size of its text.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Variants of a window that a control is shown in: bit v - 1 for variant v.
+using Variants = std::uint8_t;
+inline constexpr Variants everyVariant = 0xFF;
+
+enum Look : std::uint8_t {
+    plain = 0,
+    italic = 1,
+    wordWrap = 2,
+    checked = 4,         // a radio button selected at first
+    hidden = 8,          // hidden at first
+    scrollBar = 16,      // a report panel with a vertical scroll bar
+};
+
+struct Control {
+    std::string_view name;
+    ControlKind kind;
+    Place place;
+    std::string_view text = {};      // caption, sample text, or the report's first text
+    std::string_view meaning = {};   // what a field holds, in the words the field list gives
+    int listed = 0;                  // position in the field list; 0 for no field
+    int tab = 0;                     // position in the tab order; 0 for none
+    std::string_view parent = {};    // the group box of a radio button
+    std::uint8_t look = plain;
+    Command command = Command::none;
+    Variants shownIn = everyVariant;
+};
+
+// An item of a menu; a separator has no command and may have no name.
+struct MenuItem {
+    std::string_view name = {};
+    std::string_view caption = {};
+    Command command = Command::none;
+    Variants shownIn = everyVariant;
+    bool separator() const { return command == Command::none; }
+};
+
+struct Menu {
+    std::string_view name;
+    std::string_view caption;
+    std::span<const MenuItem> items;
+};
+
+struct Form {
+    std::string_view objectName;   // "TForm1"
+    std::string_view caption;
+    int outerWidth = 0;            // frame, caption and menu bar included
+    int outerHeight = 0;
+    bool centred = true;           // else at left, top
+    int left = 0;
+    int top = 0;
+    std::string_view saveFileName;  // the save dialog's designed file name
+    std::string_view defaultSuffix;
+    std::string_view saveFilters;   // "Текстовой файл|*.txt|Все файлы|*.*"
+    std::string_view classLabel;    // the class label's name; empty for none
+    std::span<const Control> controls;
+    std::span<const Menu> menus;
+};
+
+// One input field of a task window as the field list gives it: its name, what it holds, its sample text.
+struct FieldDesign {
+    std::string_view control;
+    std::string_view meaning;
+    std::string_view sample;
+};
+
+// The form's fields in the order of the field list.
+std::vector<FieldDesign> listedFields(const Form& form);
+
+// The control of that name; nothing when the form has none.
+const Control* findControl(const Form& form, std::string_view name);
+
+bool isShownIn(Variants shownIn, int variant);
+
+}  // namespace survey
