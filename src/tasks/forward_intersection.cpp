@@ -130,13 +130,18 @@ void compute(survey::TaskPicture& picture) {
 
     // Latin letters in the angle names, except the Cyrillic "В" of "AВP"; the "a" of "уголa" is Latin.
     picture.append(combined ? "Комбинированная засечка" : "Прямая засечка");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
-    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") + picture.text(fields::rowAAngle));
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                       picture.text(fields::stationAY)));
+    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") +
+                   picture.text(fields::rowAAngle));
     picture.append("Горизонтальный угол AВP=" + picture.text(fields::beta));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                       picture.text(fields::stationBY)));
     picture.append("Горизонтальный угол PBC=" + picture.text(fields::gamma));
-    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") + picture.text(fields::rowPAngle));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") +
+                   picture.text(fields::rowPAngle));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                       picture.text(fields::stationCY)));
     picture.append("Определяемый пункт " + picture.text(fields::pointName));
     survey::appendTwoSolutionEnding(
         picture, {.firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = x1, .y1 = y1,

@@ -70,10 +70,12 @@ void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWo
     survey::checkAgreement(picture, dX, dY);
 
     picture.append("Вычисление линейно-угловой засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                       picture.text(fields::stationAY)));
     picture.append("Расстояние АР=" + picture.text(fields::distanceA));
     picture.append("Угол РАВ=" + picture.text(fields::angleA));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                       picture.text(fields::stationBY)));
     for (const std::string& line : wording.stationBLines) picture.append(line);
     picture.append("Определяемый пункт " + picture.text(fields::pointName));
     survey::appendTwoSolutionEnding(

@@ -97,11 +97,14 @@ void compute(survey::TaskPicture& picture) {
     const Real m2 = positionError(picture, baseAB.kilometres, dA, dB);
 
     picture.append("Вычисление линейной засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                       picture.text(fields::stationAY)));
     picture.append("Приведенное расстояние АР=" + picture.text(fields::distanceA));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                       picture.text(fields::stationBY)));
     picture.append("Приведенное расстояние ВР=" + picture.text(fields::distanceB));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                       picture.text(fields::stationCY)));
     picture.append("Приведенное расстояние СР=" + picture.text(fields::distanceC));
     picture.append("Определяемый пункт " + picture.text(fields::pointName));
     survey::appendTwoSolutionEnding(
@@ -110,7 +113,8 @@ void compute(survey::TaskPicture& picture) {
                   .dX = dX, .dY = dY, .betweenDifferences = "",
                   .firstErrorCaption = "СКП определения места по ВСР M1= ", .m1 = m1,
                   .secondErrorCaption = "СКП определения места по АВР M2= ", .m2 = m2,
-                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров"});
+                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
+                                  " метров"});
 }
 
 }  // namespace tasks::linear_intersection

@@ -100,13 +100,17 @@ void compute(survey::TaskPicture& picture) {
     const Real m2 = positionError(picture, kBC, kBE, kCE);
 
     picture.append("Вычисление обратной засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX), picture.text(fields::stationAY)));
+    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                       picture.text(fields::stationAY)));
     picture.append("Горизонтальный угол А=" + picture.text(fields::alpha));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX), picture.text(fields::stationBY)));
+    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                       picture.text(fields::stationBY)));
     picture.append("Горизонтальный угол В=" + picture.text(fields::beta));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX), picture.text(fields::stationCY)));
+    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                       picture.text(fields::stationCY)));
     picture.append("Горизонтальный угол G=" + picture.text(fields::gamma));
-    picture.append(survey::stationLine("E", picture.text(fields::stationEName), picture.text(fields::stationEX), picture.text(fields::stationEY)));
+    picture.append(survey::stationLine("E", picture.text(fields::stationEName), picture.text(fields::stationEX),
+                                       picture.text(fields::stationEY)));
     picture.append("Определяемый пункт " + picture.text(fields::pointName));
     survey::appendTwoSolutionEnding(
         picture, {.firstCaption = "Координаты по пунктам АВС:  X= ", .x1 = x1, .y1 = y1,
@@ -114,7 +118,8 @@ void compute(survey::TaskPicture& picture) {
                   .dX = dX, .dY = dY, .betweenDifferences = "",
                   .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
                   .secondErrorCaption = "СКП определения места по ВСE M2= ", .m2 = m2,
-                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"});
+                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) +
+                                  " секунд"});
 }
 
 }  // namespace tasks::resection

@@ -29,7 +29,8 @@ std::span<const survey::FieldDesign> listedFields() {
 survey::TaskPicture newPicture(std::string separator) {
     survey::TaskPicture picture(listedFields(), "", std::move(separator));
     for (survey::Field button : {openShape, error5000, networkAC04}) picture.checked[button] = true;
-    for (survey::Field button : {closedShape, error3000, error1000, networkAC1, networkAC2}) picture.checked[button] = false;
+    for (survey::Field button : {closedShape, error3000, error1000, networkAC1, networkAC2})
+        picture.checked[button] = false;
     return picture;
 }
 

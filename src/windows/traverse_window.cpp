@@ -83,7 +83,8 @@ void TraverseWindow::showTraverse() {
 }
 
 void TraverseWindow::placeEndGroup(const traverse::EndGroupPlaces& places) {
-    for (const traverse::ControlPlace& placed : places) named(placed.control)->move(placed.place.left, placed.place.top);
+    for (const traverse::ControlPlace& placed : places)
+        named(placed.control)->move(placed.place.left, placed.place.top);
 }
 
 }  // namespace windows

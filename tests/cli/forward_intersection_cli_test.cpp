@@ -7,7 +7,7 @@ namespace {
 using testing_support::lines;
 using testing_support::runCli;
 
-TEST(IntersectionCli, ForwardSampleReport) {
+TEST(ForwardIntersectionCli, ForwardSampleReport) {
     const auto result = runCli({"intersection", "--separator=,"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
@@ -20,7 +20,7 @@ TEST(IntersectionCli, ForwardSampleReport) {
 }
 
 // A combined run rewrites the angle fields and leaves the window in forward mode; the JSON shows both.
-TEST(IntersectionCli, CombinedJsonShowsTheRewrittenFieldsAndTheModeAfterTheRun) {
+TEST(ForwardIntersectionCli, CombinedJsonShowsTheRewrittenFieldsAndTheModeAfterTheRun) {
     auto result = runCli({"intersection", "--combined", "--separator=,", "--json"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.out.starts_with("{\"report\": [\"Комбинированная засечка\", ")) << result.out;
@@ -46,7 +46,7 @@ TEST(IntersectionCli, CombinedJsonShowsTheRewrittenFieldsAndTheModeAfterTheRun) 
     EXPECT_TRUE(result.out.ends_with("\"mode\": \"forward\"}\n")) << result.out;
 }
 
-TEST(IntersectionCli, ConsistentProblemInBothModes) {
+TEST(ForwardIntersectionCli, ConsistentProblemInBothModes) {
     for (const bool combined : {false, true}) {
         std::vector<std::string> arguments{"intersection", "--separator=.", "Edit8=0",  "Edit12=200", "Edit9=0",
                                            "Edit13=400",   "Edit10=0",      "Edit14=600", "Edit5=45",  "Edit6=90",
@@ -64,7 +64,7 @@ TEST(IntersectionCli, ConsistentProblemInBothModes) {
     }
 }
 
-TEST(IntersectionCli, FailuresAndUsageErrors) {
+TEST(ForwardIntersectionCli, FailuresAndUsageErrors) {
     auto result = runCli({"intersection", "--separator=,", "Edit6=0", "Edit8=x"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");

@@ -7,7 +7,7 @@ namespace {
 using testing_support::lines;
 using testing_support::runCli;
 
-TEST(LinearAngularCli, EachVariantPrintsItsReport) {
+TEST(LinearAngularIntersectionCli, EachVariantPrintsItsReport) {
     const struct {
         std::vector<std::string> arguments;
         std::size_t lineCount;
@@ -32,7 +32,7 @@ TEST(LinearAngularCli, EachVariantPrintsItsReport) {
     }
 }
 
-TEST(LinearAngularCli, TheThirdVariantReadsTheDistanceFromBThatItsWindowHides) {
+TEST(LinearAngularIntersectionCli, TheThirdVariantReadsTheDistanceFromBThatItsWindowHides) {
     auto result = runCli({"linear-angular", "--variant=3", "--separator=.", "Edit12=0.5", "Edit8=8800"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const auto report = lines(result.out);
@@ -51,7 +51,7 @@ TEST(LinearAngularCli, TheThirdVariantReadsTheDistanceFromBThatItsWindowHides) {
     EXPECT_TRUE(result.out.ends_with("\"Edit13\": \"Гаврюшино\"}}\n")) << result.out;
 }
 
-TEST(LinearAngularCli, JsonOfACompletedRunCarriesTheRedLabel) {
+TEST(LinearAngularIntersectionCli, JsonOfACompletedRunCarriesTheRedLabel) {
     const auto result = runCli({"linear-angular", "--separator=,", "--json", "--variant=2"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("\"label\": {\"text\": \"Большое расхождение координат\", \"visible\": true, "
@@ -60,7 +60,7 @@ TEST(LinearAngularCli, JsonOfACompletedRunCarriesTheRedLabel) {
         << result.out;
 }
 
-TEST(LinearAngularCli, FailuresGoToStandardErrorWithExitStatusOne) {
+TEST(LinearAngularIntersectionCli, FailuresGoToStandardErrorWithExitStatusOne) {
     const struct {
         std::vector<std::string> arguments;
         std::string error;
@@ -80,7 +80,7 @@ TEST(LinearAngularCli, FailuresGoToStandardErrorWithExitStatusOne) {
     }
 }
 
-TEST(LinearAngularCli, BadVariantIsAUsageError) {
+TEST(LinearAngularIntersectionCli, BadVariantIsAUsageError) {
     for (const char* option : {"--variant=4", "--variant=0", "--variant=", "--variant=12", "--variant"}) {
         const auto result = runCli({"linear-angular", option});
         EXPECT_EQ(result.exitCode, 2) << option;

@@ -7,7 +7,7 @@ namespace {
 using testing_support::lines;
 using testing_support::runCli;
 
-TEST(LinearCli, SampleReport) {
+TEST(LinearIntersectionCli, SampleReport) {
     const auto result = runCli({"linear", "--separator=,"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
@@ -18,7 +18,7 @@ TEST(LinearCli, SampleReport) {
     EXPECT_EQ(report[16], "При СКП измерения расстояний m= 0,5 метров");
 }
 
-TEST(LinearCli, JsonOfTheConsistentProblem) {
+TEST(LinearIntersectionCli, JsonOfTheConsistentProblem) {
     const auto result = runCli({"linear", "--separator=,", "--json", "Edit6=0", "Edit7=0", "Edit5=300", "Edit8=400",
                                 "Edit4=0", "Edit9=800", "Edit12=400", "Edit11=300", "Edit10=400", "Edit13=P"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -32,7 +32,7 @@ TEST(LinearCli, JsonOfTheConsistentProblem) {
 }
 
 // Circles that do not meet: the label is set, then the error estimate stops the command.
-TEST(LinearCli, CirclesThatDoNotMeet) {
+TEST(LinearIntersectionCli, CirclesThatDoNotMeet) {
     const auto result = runCli({"linear", "--separator=,", "--json", "Edit12=100", "Edit11=3000"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.starts_with("{\"report\": [], \"label\": {\"text\": \"Большое расхождение координат\", "

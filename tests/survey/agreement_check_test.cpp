@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include <cmath>
 
 #include "survey/arithmetic_faults.h"
@@ -27,8 +29,7 @@ struct AgreementCase {
 };
 
 void PrintTo(const AgreementCase& c, std::ostream* os) {
-    os->precision(21);
-    *os << "dX=" << c.dX << " dY=" << c.dY;
+    *os << "dX=" << testing_support::shortest(c.dX) << " dY=" << testing_support::shortest(c.dY);
 }
 
 class Agreement : public testing::TestWithParam<AgreementCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include <cmath>
 #include <string>
 
@@ -68,20 +70,32 @@ TEST_F(Angles, ArctangentsInDegrees) {
     EXPECT_EQ(pendingFault(), "");
 }
 
-class ArcsineBeyondOne : public testing::TestWithParam<Real> {};
+struct SineCase {
+    Real sine;
+};
+
+void PrintTo(const SineCase& c, std::ostream* os) { *os << "sine " << testing_support::shortest(c.sine); }
+
+class ArcsineBeyondOne : public testing::TestWithParam<SineCase> {};
 
 TEST_P(ArcsineBeyondOne, IsAnInvalidOperation) {
     clearArithmeticFaults();
-    arcsinDeg(GetParam());
+    arcsinDeg(GetParam().sine);
     EXPECT_EQ(pendingFault(), "Invalid floating point operation.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sines, ArcsineBeyondOne, testing::Values(1.0000001L, -1.0000001L, 1.5L, -2.0L, 1e300L));
+INSTANTIATE_TEST_SUITE_P(Sines, ArcsineBeyondOne,
+                         testing::Values(SineCase{1.0000001L}, SineCase{-1.0000001L}, SineCase{1.5L}, SineCase{-2.0L},
+                                         SineCase{1e300L}));
 
 struct WrapCase {
     Real direction;
     Real wrapped;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << testing_support::shortest(c.direction) << " to " << testing_support::shortest(c.wrapped);
+}
 
 class WrapByOneTurn : public testing::TestWithParam<WrapCase> {};
 

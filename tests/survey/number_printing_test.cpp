@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include <cfloat>
 #include <string>
 
@@ -15,7 +17,7 @@ struct FixedCase {
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << "fixed(" << c.precision << "," << c.decimals << ") of " << c.value;
+    *os << "fixed(" << c.precision << "," << c.decimals << ") of " << testing_support::shortest(c.value);
 }
 
 class Fixed : public testing::TestWithParam<FixedCase> {};
@@ -94,7 +96,7 @@ struct GeneralCase {
     const char* text;
 };
 
-void PrintTo(const GeneralCase& c, std::ostream* os) { *os << "general of " << c.value; }
+void PrintTo(const GeneralCase& c, std::ostream* os) { *os << "general of " << testing_support::shortest(c.value); }
 
 class General : public testing::TestWithParam<GeneralCase> {};
 

@@ -160,6 +160,8 @@ struct MessageCase {
     const char* message;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << "'" << c.text << "' with '" << c.separator << "'"; }
+
 class ReadingMessage : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(ReadingMessage, QuotesTheTextAsTyped) {

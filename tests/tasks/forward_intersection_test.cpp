@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include "tasks/solution_point.h"
 
 #include <cmath>
@@ -31,7 +33,7 @@ void expectLines(const std::vector<std::string>& actual, const std::vector<std::
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
 }
 
-TEST(PrZas, SampleInForwardModeLetterForLetter) {
+TEST(ForwardIntersection, SampleInForwardModeLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");
     ASSERT_EQ(run(picture), std::nullopt);
     expectLines(picture.appended, {
@@ -60,7 +62,7 @@ TEST(PrZas, SampleInForwardModeLetterForLetter) {
 // Combined mode turns the angles at P into station angles in the fields and switches the window to
 // forward mode; the report of that run is the combined one, with the errors over the angles at P as
 // typed. A second run on the same fields is then a forward run to the same point.
-TEST(PrZas, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAgain) {
+TEST(ForwardIntersection, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAgain) {
     survey::TaskPicture picture = newPicture(",", Mode::combined);
     ASSERT_EQ(run(picture), std::nullopt);
     expectLines(picture.appended, {
@@ -111,9 +113,13 @@ struct TurnedProblem {
     Mode mode;
 };
 
-class PrZasConsistentProblem : public testing::TestWithParam<TurnedProblem> {};
+void PrintTo(const TurnedProblem& p, std::ostream* os) {
+    *os << (p.mode == Mode::forward ? "forward" : "combined") << " turned by " << testing_support::shortest(p.turnDegrees);
+}
 
-TEST_P(PrZasConsistentProblem, BothSolutionsOnTheLeftOfTheBases) {
+class ForwardIntersectionConsistentProblem : public testing::TestWithParam<TurnedProblem> {};
+
+TEST_P(ForwardIntersectionConsistentProblem, BothSolutionsOnTheLeftOfTheBases) {
     const Real turn = GetParam().turnDegrees * survey::pi / 180;
     const auto turned = [turn](Real x, Real y) {
         return Point{x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
@@ -152,7 +158,7 @@ TEST_P(PrZasConsistentProblem, BothSolutionsOnTheLeftOfTheBases) {
     EXPECT_EQ(picture.text("Edit7"), "45");
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, PrZasConsistentProblem,
+INSTANTIATE_TEST_SUITE_P(Turns, ForwardIntersectionConsistentProblem,
                          testing::Values(TurnedProblem{0, Mode::forward}, TurnedProblem{0, Mode::combined},
                                          TurnedProblem{90, Mode::forward}, TurnedProblem{150, Mode::forward},
                                          TurnedProblem{225, Mode::combined}, TurnedProblem{300, Mode::forward}));
@@ -164,9 +170,11 @@ struct ReadingOrder {
     std::vector<const char*> controls;
 };
 
-class PrZasReadingOrder : public testing::TestWithParam<ReadingOrder> {};
+void PrintTo(const ReadingOrder& order, std::ostream* os) { *os << (order.mode == Mode::forward ? "forward" : "combined"); }
 
-TEST_P(PrZasReadingOrder, TheFirstBadFieldIsNamed) {
+class ForwardIntersectionReadingOrder : public testing::TestWithParam<ReadingOrder> {};
+
+TEST_P(ForwardIntersectionReadingOrder, TheFirstBadFieldIsNamed) {
     const std::vector<const char*>& order = GetParam().controls;
     for (std::size_t first = 0; first < order.size(); ++first) {
         survey::TaskPicture picture = newPicture(",", GetParam().mode);
@@ -180,7 +188,7 @@ TEST_P(PrZasReadingOrder, TheFirstBadFieldIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, PrZasReadingOrder,
+    Modes, ForwardIntersectionReadingOrder,
     testing::Values(ReadingOrder{Mode::forward, {"Edit6", "Edit8", "Edit5", "Edit9", "Edit13", "Edit12", "Edit7",
                                                  "Edit11", "Edit10", "Edit14", "Edit15"}},
                     ReadingOrder{Mode::combined, {"Edit5", "Edit6", "Edit7", "Edit11", "Edit8", "Edit9", "Edit13",
@@ -189,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // What stays done when a combined run stops: both angles at P are read before either field is written,
 // so a bad row P or row C keeps the window as typed and in combined mode; once both fields are written
 // the window is in forward mode, whatever fails later.
-TEST(PrZas, CombinedRunThatStopsKeepsFieldsAndModeConsistent) {
+TEST(ForwardIntersection, CombinedRunThatStopsKeepsFieldsAndModeConsistent) {
     survey::TaskPicture badRowP = newPicture(",", Mode::combined);
     badRowP.fields["Edit7"] = "3x";
     EXPECT_EQ(run(badRowP), "'3x' is not a valid floating point value.");
@@ -214,9 +222,11 @@ struct Fault {
     bool labelShown;
 };
 
-class PrZasFault : public testing::TestWithParam<Fault> {};
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
 
-TEST_P(PrZasFault, StopsAtItsStepWithNoReportLine) {
+class ForwardIntersectionFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(ForwardIntersectionFault, StopsAtItsStepWithNoReportLine) {
     survey::TaskPicture picture = newPicture(",", GetParam().mode);
     for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
     EXPECT_EQ(run(picture), GetParam().message);
@@ -225,7 +235,7 @@ TEST_P(PrZasFault, StopsAtItsStepWithNoReportLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PrZasFault,
+    Cases, ForwardIntersectionFault,
     testing::Values(
         Fault{"zero angle", Mode::forward, {{"Edit11", "0"}}, survey::divisionByZeroMessage, false},
         // The cotangent of the zero angle fails before the later field that is not a number is read.
@@ -242,12 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
         // An angle at P of 0 in combined mode: the sight lines from B and C are parallel, the point flies
         // off, and the error estimate divides by the squared sine of that angle.
         Fault{"combined angle at P of zero", Mode::combined, {{"Edit7", "0"}, {"Edit11", "90"}},
-              survey::divisionByZeroMessage, true}),
-    [](const testing::TestParamInfo<Fault>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+              survey::divisionByZeroMessage, true}));
 
 }  // namespace

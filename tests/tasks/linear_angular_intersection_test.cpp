@@ -117,7 +117,7 @@ const SampleReport sampleReports[] = {
      }},
 };
 
-TEST(LinearAngular, SampleReportsLetterForLetter) {
+TEST(LinearAngularIntersection, SampleReportsLetterForLetter) {
     for (const SampleReport& sample : sampleReports) {
         SCOPED_TRACE(numberOf(sample.variant));
         TaskPicture picture = newPicture(",");
@@ -127,7 +127,7 @@ TEST(LinearAngular, SampleReportsLetterForLetter) {
     }
 }
 
-TEST(LinearAngular, SecondRunAppendsBelowTheFirst) {
+TEST(LinearAngularIntersection, SecondRunAppendsBelowTheFirst) {
     TaskPicture picture = newPicture(",");
     ASSERT_EQ(run(Variant::twoAnglesTwoDistances, picture), std::nullopt);
     ASSERT_EQ(run(Variant::twoAnglesOneDistance, picture), std::nullopt);
@@ -137,7 +137,7 @@ TEST(LinearAngular, SecondRunAppendsBelowTheFirst) {
 }
 
 // B due north of A, the equilateral triangle to the west: every route gives X = 500, Y = -866.
-TEST(LinearAngular, StationBDueNorthOfA) {
+TEST(LinearAngularIntersection, StationBDueNorthOfA) {
     for (Variant variant : allVariants) {
         SCOPED_TRACE(numberOf(variant));
         TaskPicture picture = pictureWith({{"Edit3", "0"}, {"Edit5", "0"}, {"Edit4", "1000"}, {"Edit6", "0"},
@@ -152,7 +152,7 @@ TEST(LinearAngular, StationBDueNorthOfA) {
 }
 
 // Consistent measurements of a point left of the line from A to B agree whichever way the base runs.
-TEST(LinearAngular, ConsistentMeasurementsAgreeForEveryBaseDirection) {
+TEST(LinearAngularIntersection, ConsistentMeasurementsAgreeForEveryBaseDirection) {
     const long double pi = 3.141592653589793238462643383279502884L;
     const long double xA = 6000, yA = -2000, length = 1500;
     for (const long double bearing : {0.0L, 37.0L, 90.0L, 135.0L, 200.0L, 270.0L, 315.0L}) {
@@ -190,7 +190,7 @@ struct DirectionCase {
 };
 
 // A at the origin; the angle at the station, the bearing it gives, wrapped once by 360 each way.
-TEST(LinearAngular, DirectionFromA) {
+TEST(LinearAngularIntersection, DirectionFromA) {
     const DirectionCase cases[] = {
         {"sample base due east", 0, 4000, 62, 28},
         {"base due north", 1000, 0, 60, 300},
@@ -209,7 +209,7 @@ TEST(LinearAngular, DirectionFromA) {
     }
 }
 
-TEST(LinearAngular, DirectionFromB) {
+TEST(LinearAngularIntersection, DirectionFromB) {
     const DirectionCase cases[] = {
         {"sample base due east", 0, 4000, 62, 332},
         {"base due north", 1000, 0, 60, 240},
@@ -234,7 +234,7 @@ struct ReadingOrder {
 
 // Every field from the i-th of the variant's order on holds a bad text: the i-th is the one named, and
 // the label and the report stay as the previous computation left them.
-TEST(LinearAngular, FirstBadTextInTheVariantsOrderIsNamed) {
+TEST(LinearAngularIntersection, FirstBadTextInTheVariantsOrderIsNamed) {
     const ReadingOrder orders[] = {
         {Variant::twoAnglesTwoDistances,
          {"Edit4", "Edit3", "Edit6", "Edit5", "Edit9", "Edit10", "Edit7", "Edit8", "Edit11", "Edit12"}},
@@ -257,7 +257,7 @@ TEST(LinearAngular, FirstBadTextInTheVariantsOrderIsNamed) {
     }
 }
 
-TEST(LinearAngular, TwoDistancesOneAngleDoesNotReadTheAngleAtB) {
+TEST(LinearAngularIntersection, TwoDistancesOneAngleDoesNotReadTheAngleAtB) {
     TaskPicture picture = pictureWith({{"Edit10", "шестьдесят"}});
     EXPECT_EQ(run(Variant::twoDistancesOneAngle, picture), std::nullopt);
     EXPECT_EQ(picture.appended.size(), 16u);
@@ -265,7 +265,7 @@ TEST(LinearAngular, TwoDistancesOneAngleDoesNotReadTheAngleAtB) {
 
 // The distance from B is hidden in this variant, yet it gives the second fix's error: a new value there
 // changes M2 and M and no other line.
-TEST(LinearAngular, TwoAnglesOneDistanceTakesTheHiddenDistanceForItsSecondError) {
+TEST(LinearAngularIntersection, TwoAnglesOneDistanceTakesTheHiddenDistanceForItsSecondError) {
     TaskPicture sample = newPicture(",");
     ASSERT_EQ(run(Variant::twoAnglesOneDistance, sample), std::nullopt);
     TaskPicture changed = pictureWith({{"Edit8", "8800"}});
@@ -286,7 +286,7 @@ struct FaultCase {
     std::optional<std::string> error;
 };
 
-TEST(LinearAngular, ArithmeticFaults) {
+TEST(LinearAngularIntersection, ArithmeticFaults) {
     const std::string byZero = "Floating point division by zero.";
     const std::vector<std::pair<std::string, std::string>> coincident{{"Edit4", "4850000"}, {"Edit6", "8440000"}};
     const FaultCase cases[] = {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 #include "tasks/solution_point.h"
 
 #include <cmath>
@@ -33,7 +35,7 @@ void setProblem(survey::TaskPicture& picture, Point a, Point b, Point c, Real da
     set("Edit12", da), set("Edit11", db), set("Edit10", dc);
 }
 
-TEST(Distan, SampleLetterForLetter) {
+TEST(LinearIntersection, SampleLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");
     ASSERT_EQ(run(picture), std::nullopt);
     const std::vector<std::string> expected{
@@ -64,9 +66,9 @@ TEST(Distan, SampleLetterForLetter) {
 // B (300, 400), C (0, 800), distances 400, 300, 400. Both solutions are P (0, 400), on the right of A to B
 // and of B to C; the other intersections (384, 112) and (384, 688) are never taken. Both error estimates
 // have x = 0.8: 0.5·√2/0.8 prints 0,88.
-class DistanConsistentProblem : public testing::TestWithParam<Real> {};
+class LinearIntersectionConsistentProblem : public testing::TestWithParam<Real> {};
 
-TEST_P(DistanConsistentProblem, BothSolutionsOnTheRightOfTheBases) {
+TEST_P(LinearIntersectionConsistentProblem, BothSolutionsOnTheRightOfTheBases) {
     const Real turn = GetParam() * survey::pi / 180;
     const auto turned = [turn](Real x, Real y) {
         return Point{x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
@@ -90,7 +92,7 @@ TEST_P(DistanConsistentProblem, BothSolutionsOnTheRightOfTheBases) {
     EXPECT_EQ(picture.appended[15], "Cреднее СКП определения места M= 0,88");
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, DistanConsistentProblem, testing::Values(0, 37, 90, 180, 250, 333));
+INSTANTIATE_TEST_SUITE_P(Turns, LinearIntersectionConsistentProblem, testing::Values(0, 37, 90, 180, 250, 333));
 
 // Whenever the circles of both pairs meet, the point is at the typed distances from all three stations,
 // whatever the directions of the bases; equal distances put the foot of the perpendicular at the middle.
@@ -99,9 +101,11 @@ struct Figure {
     Point a, b, c, p;
 };
 
-class DistanFigure : public testing::TestWithParam<Figure> {};
+void PrintTo(const Figure& f, std::ostream* os) { *os << f.what; }
 
-TEST_P(DistanFigure, ThePointIsAtTheTypedDistances) {
+class LinearIntersectionFigure : public testing::TestWithParam<Figure> {};
+
+TEST_P(LinearIntersectionFigure, ThePointIsAtTheTypedDistances) {
     const Figure& f = GetParam();
     const auto distance = [](Point from, Point to) { return std::hypot(to.x - from.x, to.y - from.y); };
     survey::TaskPicture picture = newPicture(",");
@@ -116,15 +120,14 @@ TEST_P(DistanFigure, ThePointIsAtTheTypedDistances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Figures, DistanFigure,
-    testing::Values(Figure{"bases_southward", {5000, 1000}, {2000, 1500}, {-1000, 1000}, {2000, 500}},
-                    Figure{"bases_westward", {100, 9000}, {-400, 6000}, {200, 3000}, {1500, 6200}},
-                    Figure{"equal_distances", {0, 0}, {0, 1000}, {0, 2000}, {-500, 1000}},
-                    Figure{"large_coordinates", {6263553.3, 7619431.7}, {6267973.2, 7621353.2},
-                           {6266433.2, 7626342.4}, {6263841.6, 7623411.2}}),
-    [](const testing::TestParamInfo<Figure>& info) { return std::string(info.param.what); });
+    Figures, LinearIntersectionFigure,
+    testing::Values(Figure{"bases southward", {5000, 1000}, {2000, 1500}, {-1000, 1000}, {2000, 500}},
+                    Figure{"bases westward", {100, 9000}, {-400, 6000}, {200, 3000}, {1500, 6200}},
+                    Figure{"equal distances", {0, 0}, {0, 1000}, {0, 2000}, {-500, 1000}},
+                    Figure{"large coordinates", {6263553.3, 7619431.7}, {6267973.2, 7621353.2},
+                           {6266433.2, 7626342.4}, {6263841.6, 7623411.2}}));
 
-TEST(Distan, TheFirstBadFieldInReadingOrderIsNamed) {
+TEST(LinearIntersection, TheFirstBadFieldInReadingOrderIsNamed) {
     const std::vector<const char*> order{"Edit6", "Edit5", "Edit7", "Edit8", "Edit11",
                                          "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"};
     for (std::size_t first = 0; first < order.size(); ++first) {
@@ -143,9 +146,11 @@ struct Fault {
     bool labelShown;
 };
 
-class DistanFault : public testing::TestWithParam<Fault> {};
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
 
-TEST_P(DistanFault, StopsAtItsStepWithNoReportLine) {
+class LinearIntersectionFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(LinearIntersectionFault, StopsAtItsStepWithNoReportLine) {
     survey::TaskPicture picture = newPicture(",");
     for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
     EXPECT_EQ(run(picture), GetParam().message);
@@ -154,19 +159,18 @@ TEST_P(DistanFault, StopsAtItsStepWithNoReportLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DistanFault,
+    Cases, LinearIntersectionFault,
     testing::Values(
         // Two stations at one place: the base is zero before the label changes, and the fault comes
         // before the distance that is not a number is read.
-        Fault{"A_and_B_coincide", {{"Edit5", "4850000"}, {"Edit8", "8448000"}, {"Edit11", "?"}},
+        Fault{"A and B coincide", {{"Edit5", "4850000"}, {"Edit8", "8448000"}, {"Edit11", "?"}},
               survey::divisionByZeroMessage, false},
-        Fault{"B_and_C_coincide", {{"Edit4", "4850000"}, {"Edit9", "8444000"}}, survey::divisionByZeroMessage,
+        Fault{"B and C coincide", {{"Edit4", "4850000"}, {"Edit9", "8444000"}}, survey::divisionByZeroMessage,
               false},
         // Circles that do not meet still give a point and a label; the error estimate's arcsine of more
         // than 1 then stops the command before any report line.
-        Fault{"base_longer_than_both_distances", {{"Edit12", "100"}, {"Edit11", "3000"}},
+        Fault{"base longer than both distances", {{"Edit12", "100"}, {"Edit11", "3000"}},
               survey::invalidOperationMessage, true},
-        Fault{"one_circle_inside_the_other", {{"Edit10", "100000"}}, survey::invalidOperationMessage, true}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+        Fault{"one circle inside the other", {{"Edit10", "100000"}}, survey::invalidOperationMessage, true}));
 
 }  // namespace

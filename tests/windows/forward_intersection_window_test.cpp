@@ -15,9 +15,9 @@ using namespace testing_support;
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-class PrZasWindow : public ::testing::Test {
+class ForwardIntersectionWindow : public ::testing::Test {
 protected:
-    PrZasWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
+    ForwardIntersectionWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
 
     QLabel* classLabel() { return window.findChild<QLabel*>(QStringLiteral("Label12")); }
     bool labelIsRed() { return classLabel()->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
@@ -32,7 +32,7 @@ protected:
     windows::ForwardIntersectionWindow window;
 };
 
-TEST_F(PrZasWindow, OpensInForwardModeWithTheSampleTextsAndOneEmptyReportLine) {
+TEST_F(ForwardIntersectionWindow, OpensInForwardModeWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Прямая и комбинированная засечки"));
     for (const survey::FieldDesign& field : tasks::forward_intersection::listedFields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
@@ -44,7 +44,7 @@ TEST_F(PrZasWindow, OpensInForwardModeWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(reportText(window), QStringLiteral("\n"));
 }
 
-TEST_F(PrZasWindow, ComputeAppendsTheReportAfterTheEmptyLine) {
+TEST_F(ForwardIntersectionWindow, ComputeAppendsTheReportAfterTheEmptyLine) {
     click(window, QStringLiteral("Button1"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(classLabel()->text(), QStringLiteral("Большое расхождение координат"));
@@ -60,7 +60,7 @@ TEST_F(PrZasWindow, ComputeAppendsTheReportAfterTheEmptyLine) {
     EXPECT_EQ(reportLines().size(), 38);
 }
 
-TEST_F(PrZasWindow, TheRadioButtonsSwitchOnlyTheLetters) {
+TEST_F(ForwardIntersectionWindow, TheRadioButtonsSwitchOnlyTheLetters) {
     click(window, QStringLiteral("Button1"));
     const QString report = reportText(window);
     radio("RadioButton2")->click();
@@ -76,7 +76,7 @@ TEST_F(PrZasWindow, TheRadioButtonsSwitchOnlyTheLetters) {
 
 // A combined run rewrites the angles of rows A and P and leaves the window in forward mode with its
 // letters, so a second run computes the same point in forward mode.
-TEST_F(PrZasWindow, CombinedRunRewritesTheAnglesAndSwitchesToForwardMode) {
+TEST_F(ForwardIntersectionWindow, CombinedRunRewritesTheAnglesAndSwitchesToForwardMode) {
     radio("RadioButton2")->click();
     click(window, QStringLiteral("Button1"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -98,7 +98,7 @@ TEST_F(PrZasWindow, CombinedRunRewritesTheAnglesAndSwitchesToForwardMode) {
     EXPECT_EQ(lines[29], lines[11]);  // second solution
 }
 
-TEST_F(PrZasWindow, FailureShowsTheErrorBoxAndKeepsTheRewriteAndTheSwitch) {
+TEST_F(ForwardIntersectionWindow, FailureShowsTheErrorBoxAndKeepsTheRewriteAndTheSwitch) {
     radio("RadioButton2")->click();
     typeInto(window, QStringLiteral("Edit9"), QStringLiteral("7018153.7"));
     click(window, QStringLiteral("Button1"));
@@ -112,7 +112,7 @@ TEST_F(PrZasWindow, FailureShowsTheErrorBoxAndKeepsTheRewriteAndTheSwitch) {
     EXPECT_EQ(controlText(window, QStringLiteral("Edit9")), QStringLiteral("7018153.7"));
 }
 
-TEST_F(PrZasWindow, MenuAndTabOrderAsDesigned) {
+TEST_F(ForwardIntersectionWindow, MenuAndTabOrderAsDesigned) {
     const QMenu* file = window.findChild<QMenu*>(QStringLiteral("N1"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("&Файл"));

@@ -31,9 +31,9 @@ const std::map<int, QStringList> shownByVariant{
 };
 const std::map<int, QString> variantItem{{1, "N15"}, {2, "N11"}, {3, "N12"}};
 
-class LinearAngularWindow : public ::testing::Test {
+class LinearAngularIntersectionWindow : public ::testing::Test {
 protected:
-    LinearAngularWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
+    LinearAngularIntersectionWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
 
     QLabel* classLabel() { return window.findChild<QLabel*>(QStringLiteral("Label12")); }
     bool labelIsRed() { return classLabel()->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
@@ -74,7 +74,7 @@ int countPixels(const QImage& image, const std::function<bool(QColor)>& matches)
     return count;
 }
 
-TEST_F(LinearAngularWindow, OpensInTheFirstVariantWithTheSampleTexts) {
+TEST_F(LinearAngularIntersectionWindow, OpensInTheFirstVariantWithTheSampleTexts) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейно-угловая засечка"));
     for (const survey::FieldDesign& field : tasks::linear_angular_intersection::listedFields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample));
@@ -89,7 +89,7 @@ TEST_F(LinearAngularWindow, OpensInTheFirstVariantWithTheSampleTexts) {
 
 // From every state (the start, then each variant) to every variant: the designed visibility, the fields
 // keeping their texts, the report and the class label untouched.
-TEST_F(LinearAngularWindow, EveryVariantSwitchShowsTheDesignedControlsAndKeepsTheTexts) {
+TEST_F(LinearAngularIntersectionWindow, EveryVariantSwitchShowsTheDesignedControlsAndKeepsTheTexts) {
     typeInto(window, QStringLiteral("Edit8"), QStringLiteral("4410"));
     typeInto(window, QStringLiteral("Edit10"), QStringLiteral("61,5"));
     click(window, QStringLiteral("Button1"));
@@ -112,7 +112,7 @@ TEST_F(LinearAngularWindow, EveryVariantSwitchShowsTheDesignedControlsAndKeepsTh
     }
 }
 
-TEST_F(LinearAngularWindow, EachVariantComputesByItsButtonAndItsMenuItem) {
+TEST_F(LinearAngularIntersectionWindow, EachVariantComputesByItsButtonAndItsMenuItem) {
     const struct {
         QString variantItem, button, menuItem;
         int lineCount;
@@ -139,7 +139,7 @@ TEST_F(LinearAngularWindow, EachVariantComputesByItsButtonAndItsMenuItem) {
     }
 }
 
-TEST_F(LinearAngularWindow, TheFirstComputationsTitleIsTheReportsSecondLine) {
+TEST_F(LinearAngularIntersectionWindow, TheFirstComputationsTitleIsTheReportsSecondLine) {
     click(window, QStringLiteral("Button1"));
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 19);
@@ -147,7 +147,7 @@ TEST_F(LinearAngularWindow, TheFirstComputationsTitleIsTheReportsSecondLine) {
     EXPECT_EQ(lines[1], QStringLiteral("Вычисление линейно-угловой засечки"));
 }
 
-TEST_F(LinearAngularWindow, TheThirdVariantReadsTheHiddenDistanceFromB) {
+TEST_F(LinearAngularIntersectionWindow, TheThirdVariantReadsTheHiddenDistanceFromB) {
     typeInto(window, QStringLiteral("Edit8"), QStringLiteral("8800"));
     trigger(window, QStringLiteral("N12"));
     click(window, QStringLiteral("Button4"));
@@ -165,7 +165,7 @@ TEST_F(LinearAngularWindow, TheThirdVariantReadsTheHiddenDistanceFromB) {
     EXPECT_EQ(controlText(window, QStringLiteral("Edit8")), QStringLiteral("88OO"));
 }
 
-TEST_F(LinearAngularWindow, FailuresLeaveTheLabelAndTheReport) {
+TEST_F(LinearAngularIntersectionWindow, FailuresLeaveTheLabelAndTheReport) {
     trigger(window, QStringLiteral("N11"));
     typeInto(window, QStringLiteral("Edit4"), QStringLiteral("4850000"));
     typeInto(window, QStringLiteral("Edit6"), QStringLiteral("8440000"));
@@ -176,7 +176,7 @@ TEST_F(LinearAngularWindow, FailuresLeaveTheLabelAndTheReport) {
     EXPECT_EQ(reportText(window), QStringLiteral("\n"));
 }
 
-TEST_F(LinearAngularWindow, MenusAsDesigned) {
+TEST_F(LinearAngularIntersectionWindow, MenusAsDesigned) {
     const auto items = [this](const char* menu) {
         QStringList captions;
         for (const QAction* item : window.findChild<QMenu*>(menu)->actions())
@@ -192,7 +192,7 @@ TEST_F(LinearAngularWindow, MenusAsDesigned) {
     for (const QAction* item : window.findChild<QMenu*>("N10")->actions()) EXPECT_FALSE(item->isCheckable());
 }
 
-TEST_F(LinearAngularWindow, SaveAsOffersTheWindowsFileNameAndExitHides) {
+TEST_F(LinearAngularIntersectionWindow, SaveAsOffersTheWindowsFileNameAndExitHides) {
     trigger(window, QStringLiteral("N2"));
     ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
     EXPECT_EQ(dialogs.saveDialogs[0].fileName, QStringLiteral("Линейно_угловая"));
@@ -206,7 +206,7 @@ TEST_F(LinearAngularWindow, SaveAsOffersTheWindowsFileNameAndExitHides) {
 
 // Each white cover hides its mark of the sketch and nothing else: the arc at Б (blue) in the second
 // variant, the label "Db" (green) in the third; the sides and stations (black) stay whole.
-TEST_F(LinearAngularWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
+TEST_F(LinearAngularIntersectionWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
     const auto isArc = [](QColor c) { return c == windows::sketchArcColour; };
     const auto isDistanceLabel = [](QColor c) { return c == windows::sketchDistanceColour; };
     const auto isBlack = [](QColor c) { return c == QColor(Qt::black); };
@@ -234,7 +234,7 @@ TEST_F(LinearAngularWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
     EXPECT_EQ(countPixels(shown, isBlack), black);
 }
 
-TEST_F(LinearAngularWindow, TabOrderFollowsTheFieldsThenTheReportAndTheButtons) {
+TEST_F(LinearAngularIntersectionWindow, TabOrderFollowsTheFieldsThenTheReportAndTheButtons) {
     const QStringList order{"Edit1", "Edit2", "Edit3",  "Edit4", "Edit5",   "Edit6",   "Edit7",   "Edit8",  "Edit9",
                             "Edit10", "Edit11", "Edit12", "Edit13", "Memo1", "Button1", "Button2", "Button3", "Button4"};
     expectTabOrder(window, order);

@@ -14,9 +14,9 @@ using namespace testing_support;
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-class DistanWindow : public ::testing::Test {
+class LinearIntersectionWindow : public ::testing::Test {
 protected:
-    DistanWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
+    LinearIntersectionWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
 
     QLabel* classLabel() { return window.findChild<QLabel*>(QStringLiteral("Label8")); }
     bool labelIsRed() { return classLabel()->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
@@ -26,7 +26,7 @@ protected:
     windows::LinearIntersectionWindow window;
 };
 
-TEST_F(DistanWindow, OpensWithTheSampleTextsAndOneEmptyReportLine) {
+TEST_F(LinearIntersectionWindow, OpensWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейная засечка"));
     for (const survey::FieldDesign& field : tasks::linear_intersection::listedFields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
@@ -36,7 +36,7 @@ TEST_F(DistanWindow, OpensWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(reportText(window), QStringLiteral("\n"));
 }
 
-TEST_F(DistanWindow, ComputeAppendsSeventeenLinesEachTime) {
+TEST_F(LinearIntersectionWindow, ComputeAppendsSeventeenLinesEachTime) {
     click(window, QStringLiteral("Button1"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(classLabel()->text(), QStringLiteral("Большое расхождение координат"));
@@ -64,7 +64,7 @@ TEST_F(DistanWindow, ComputeAppendsSeventeenLinesEachTime) {
     EXPECT_FALSE(labelIsRed());
 }
 
-TEST_F(DistanWindow, CirclesThatDoNotMeetSetTheLabelButWriteNoLine) {
+TEST_F(LinearIntersectionWindow, CirclesThatDoNotMeetSetTheLabelButWriteNoLine) {
     typeInto(window, QStringLiteral("Edit10"), QStringLiteral("100000"));
     click(window, QStringLiteral("Button1"));
     ASSERT_EQ(dialogs.errors.size(), 1);
@@ -73,7 +73,7 @@ TEST_F(DistanWindow, CirclesThatDoNotMeetSetTheLabelButWriteNoLine) {
     EXPECT_EQ(reportText(window), QStringLiteral("\n"));
 }
 
-TEST_F(DistanWindow, MenuAndTabOrderAsDesigned) {
+TEST_F(LinearIntersectionWindow, MenuAndTabOrderAsDesigned) {
     const QMenu* file = window.findChild<QMenu*>(QStringLiteral("N1"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("&Файл"));

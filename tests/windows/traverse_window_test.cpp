@@ -32,9 +32,9 @@ QStringList sampleReport() {
     return lines;
 }
 
-class PoligoWindow : public ::testing::Test {
+class TraverseWindow : public ::testing::Test {
 protected:
-    PoligoWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
+    TraverseWindow() { window.setDecimalSeparator(QStringLiteral(",")); }
 
     QWidget* control(const QString& name) {
         auto* widget = window.findChild<QWidget*>(name);
@@ -78,7 +78,7 @@ protected:
     windows::TraverseWindow window;
 };
 
-TEST_F(PoligoWindow, OpensAsDesigned) {
+TEST_F(TraverseWindow, OpensAsDesigned) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Полигонометрический ход"));
     for (const survey::FieldDesign& field : tasks::traverse::listedFields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample)) << std::string(field.control);
@@ -145,7 +145,7 @@ TEST_F(PoligoWindow, OpensAsDesigned) {
     EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("N1"))->actions().size(), 4);
 }
 
-TEST_F(PoligoWindow, TheSampleProblemThroughTheButtons) {
+TEST_F(TraverseWindow, TheSampleProblemThroughTheButtons) {
     click(window, QStringLiteral("Button1"));
     EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
     EXPECT_EQ(list(1), QStringList({"105,579"}));
@@ -172,7 +172,7 @@ TEST_F(PoligoWindow, TheSampleProblemThroughTheButtons) {
     EXPECT_EQ(list(2).size(), 3);
 }
 
-TEST_F(PoligoWindow, LimitMessagesInOrderAndARefusedAddRevealsNothing) {
+TEST_F(TraverseWindow, LimitMessagesInOrderAndARefusedAddRevealsNothing) {
     choose("RadioButton2");  // closed
     click(window, QStringLiteral("Button1"));
     clickTimes("Button2", 7);
@@ -195,7 +195,7 @@ TEST_F(PoligoWindow, LimitMessagesInOrderAndARefusedAddRevealsNothing) {
     EXPECT_EQ(place(QStringLiteral("Edit72")), QPoint(324, 140));
 }
 
-TEST_F(PoligoWindow, ResetAndHidingEmptyTheTraverseAndTheReportButKeepTheTexts) {
+TEST_F(TraverseWindow, ResetAndHidingEmptyTheTraverseAndTheReportButKeepTheTexts) {
     choose("RadioButton4");
     click(window, QStringLiteral("Button1"));
     clickTimes("Button2", 2);
@@ -229,7 +229,7 @@ TEST_F(PoligoWindow, ResetAndHidingEmptyTheTraverseAndTheReportButKeepTheTexts) 
     window.close();
 }
 
-TEST_F(PoligoWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
+TEST_F(TraverseWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
     typeInto(window, QStringLiteral("Edit73"), QStringLiteral("4612006,9"));
     click(window, QStringLiteral("Button1"));
     EXPECT_EQ(dialogs.errors, QStringList({"Floating point division by zero."}));
@@ -255,7 +255,7 @@ TEST_F(PoligoWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
     EXPECT_TRUE(list(2).isEmpty());
 }
 
-TEST_F(PoligoWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
+TEST_F(TraverseWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     click(window, QStringLiteral("Button1"));
