@@ -81,8 +81,8 @@ QWidget* newCover(const Control& control, QWidget* parent) {
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-TaskWindow::TaskWindow(const survey::Form& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), separator_(QLocale::system().decimalPoint()) {
+TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* parent)
+    : QMainWindow(parent), form_(form), compute_(std::move(compute)), separator_(QLocale::system().decimalPoint()) {
     setObjectName(qtText(form_.objectName));
     setWindowTitle(qtText(form_.caption));
     setFont(windowFont());
@@ -198,6 +198,9 @@ void TaskWindow::perform(survey::Command command) {
     case survey::Command::printReport: printReport(); return;
     case survey::Command::clearReport: clearReport(); return;
     case survey::Command::closeWindow: close(); return;
+    case survey::Command::compute:
+        if (compute_) runCommand(compute_);
+        return;
     default: return;
     }
 }

@@ -28,7 +28,10 @@ QString qtText(std::string_view text);
 class TaskWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TaskWindow(const survey::Form& form, QWidget* parent = nullptr);
+    // The command of the form's Compute button and menu item, when it has one.
+    using Computation = std::function<void(survey::TaskPicture&)>;
+
+    explicit TaskWindow(const survey::Form& form, Computation compute = {}, QWidget* parent = nullptr);
 
     ReportPanel* report() const { return report_; }
     // The decimal separator in force: the system's, re-read on a locale change; tests may set one.
@@ -54,8 +57,8 @@ protected:
         return client_->findChild<T*>(qtText(name));
     }
 
-    // What a button or menu item of the form does. The report commands and closing the window are
-    // done here; a window adds its computing commands.
+    // What a button or menu item of the form does. The report commands, closing the window and the
+    // Compute command given are done here; a window adds its other commands.
     virtual void perform(survey::Command command);
 
     // Draws a picture of the form.
@@ -84,6 +87,7 @@ private:
     void resizeToDesign();
 
     const survey::Form& form_;
+    Computation compute_;
     QWidget* client_ = nullptr;
     ReportPanel* report_ = nullptr;
     QLabel* classLabel_ = nullptr;

@@ -56,7 +56,7 @@ void showModeLetters(shell::TaskWindow& window, forward_intersection::Mode mode)
 }  // namespace
 
 ForwardIntersectionWindow::ForwardIntersectionWindow(QWidget* parent)
-    : shell::TaskWindow(forward_intersection::form(), parent) {
+    : shell::TaskWindow(forward_intersection::form(), forward_intersection::compute, parent) {
     setPicture("Image1", intersectionDiagram());
     // A radio button reports only a change to selected, whether the user or a computation made it.
     connect(named<QRadioButton>(forward_intersection::fields::forwardMode), &QRadioButton::toggled, this,
@@ -69,12 +69,7 @@ ForwardIntersectionWindow::ForwardIntersectionWindow(QWidget* parent)
             });
 }
 
-void ForwardIntersectionWindow::Button1Click() { runCommand(forward_intersection::compute); }
-
-void ForwardIntersectionWindow::perform(survey::Command command) {
-    if (command == survey::Command::compute) Button1Click();
-    else shell::TaskWindow::perform(command);
-}
+void ForwardIntersectionWindow::Button1Click() { perform(survey::Command::compute); }
 
 void ForwardIntersectionWindow::RadioButton1Click() { showModeLetters(*this, forward_intersection::Mode::forward); }
 void ForwardIntersectionWindow::RadioButton2Click() { showModeLetters(*this, forward_intersection::Mode::combined); }

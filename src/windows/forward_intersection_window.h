@@ -15,9 +15,6 @@ public:
     // The Greek letters of rows A and P for forward mode (α, δ) and for combined mode (ω, φ).
     void RadioButton1Click();
     void RadioButton2Click();
-
-protected:
-    void perform(survey::Command command) override;
 };
 
 }  // namespace windows

@@ -9,7 +9,7 @@ namespace linear_angular_intersection = tasks::linear_angular_intersection;
 using linear_angular_intersection::Variant;
 
 LinearAngularIntersectionWindow::LinearAngularIntersectionWindow(QWidget* parent)
-    : shell::TaskWindow(linear_angular_intersection::form(), parent) {
+    : shell::TaskWindow(linear_angular_intersection::form(), {}, parent) {
     setPicture("Image1", linearAngularSketch());
     showVariant(Variant::twoAnglesTwoDistances);
 }

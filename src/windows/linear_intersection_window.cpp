@@ -41,15 +41,10 @@ QPixmap linearDiagram() {
 }  // namespace
 
 LinearIntersectionWindow::LinearIntersectionWindow(QWidget* parent)
-    : shell::TaskWindow(tasks::linear_intersection::form(), parent) {
+    : shell::TaskWindow(tasks::linear_intersection::form(), tasks::linear_intersection::compute, parent) {
     setPicture("Image1", linearDiagram());
 }
 
-void LinearIntersectionWindow::Button1Click() { runCommand(tasks::linear_intersection::compute); }
-
-void LinearIntersectionWindow::perform(survey::Command command) {
-    if (command == survey::Command::compute) Button1Click();
-    else shell::TaskWindow::perform(command);
-}
+void LinearIntersectionWindow::Button1Click() { perform(survey::Command::compute); }
 
 }  // namespace windows

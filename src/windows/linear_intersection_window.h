@@ -12,9 +12,6 @@ public:
 
     // Compute: Button1 and the menu item N7.
     void Button1Click();
-
-protected:
-    void perform(survey::Command command) override;
 };
 
 }  // namespace windows

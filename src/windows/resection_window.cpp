@@ -6,15 +6,11 @@
 
 namespace windows {
 
-ResectionWindow::ResectionWindow(QWidget* parent) : shell::TaskWindow(tasks::resection::form(), parent) {
+ResectionWindow::ResectionWindow(QWidget* parent)
+    : shell::TaskWindow(tasks::resection::form(), tasks::resection::compute, parent) {
     setPicture("Image1", resectionSketch());
 }
 
-void ResectionWindow::Button1Click() { runCommand(tasks::resection::compute); }
-
-void ResectionWindow::perform(survey::Command command) {
-    if (command == survey::Command::compute) Button1Click();
-    else shell::TaskWindow::perform(command);
-}
+void ResectionWindow::Button1Click() { perform(survey::Command::compute); }
 
 }  // namespace windows

@@ -20,7 +20,7 @@ const QString classGroupStyle = QStringLiteral(
 
 }  // namespace
 
-TraverseWindow::TraverseWindow(QWidget* parent) : shell::TaskWindow(traverse::form(), parent) {
+TraverseWindow::TraverseWindow(QWidget* parent) : shell::TaskWindow(traverse::form(), {}, parent) {
     for (std::string_view group : traverse::classGroups) named<QGroupBox>(group)->setStyleSheet(classGroupStyle);
     showTraverse();
 }
