@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "survey/report_lines.h"
 
 namespace intersections::distan {
 namespace {
@@ -113,23 +114,25 @@ void compute(survey::TaskPicture& picture) {
     const Real m1 = positionError(picture, baseBC.kilometres, dC, dB);
     const Real m2 = positionError(picture, baseAB.kilometres, dA, dB);
 
-    picture.append("Вычисление линейной засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit7")));
-    picture.append("Приведенное расстояние АР=" + picture.text("Edit12"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit5"), picture.text("Edit8")));
-    picture.append("Приведенное расстояние ВР=" + picture.text("Edit11"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit4"), picture.text("Edit9")));
-    picture.append("Приведенное расстояние СР=" + picture.text("Edit10"));
-    picture.append("Определяемый пункт " + picture.text("Edit13"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВ:  X= ", first.x, first.y, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВС:  X= ", second.x, second.y, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(first.x, first.y, second.x, second.y, sep));
-    picture.append(survey::errorLine("СКП определения места по ВСР M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по АВР M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения расстояний m= " + picture.text("Edit14") + " метров");
+    survey::ReportLines report;
+    report.add("Вычисление линейной засечки");
+    report.add(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit7")));
+    report.add("Приведенное расстояние АР=" + picture.text("Edit12"));
+    report.add(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit5"), picture.text("Edit8")));
+    report.add("Приведенное расстояние ВР=" + picture.text("Edit11"));
+    report.add(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit4"), picture.text("Edit9")));
+    report.add("Приведенное расстояние СР=" + picture.text("Edit10"));
+    report.add("Определяемый пункт " + picture.text("Edit13"));
+    report.add(survey::solutionLine("Координаты по пунктам АВ:  X= ", first.x, first.y, sep));
+    report.add(survey::solutionLine("Координаты по пунктам ВС:  X= ", second.x, second.y, sep));
+    report.add(survey::differencesLine(dX, dY, sep));
+    report.add(survey::classLine(picture.label));
+    report.add(survey::meansLine(first.x, first.y, second.x, second.y, sep));
+    report.add(survey::errorLine("СКП определения места по ВСР M1= ", m1, sep));
+    report.add(survey::errorLine("СКП определения места по АВР M2= ", m2, sep));
+    report.add(survey::meanErrorLine(m1, m2, sep));
+    report.add("При СКП измерения расстояний m= " + picture.text("Edit14") + " метров");
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace intersections::distan

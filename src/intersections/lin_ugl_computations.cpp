@@ -10,6 +10,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "survey/report_lines.h"
 
 namespace intersections::lin_ugl {
 namespace {
@@ -69,23 +70,25 @@ void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWo
     const Real dY = outcome.first.y - outcome.second.y;
     survey::checkAgreement(picture, dX, dY);
 
-    picture.append("Вычисление линейно-угловой засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit3"), picture.text("Edit5")));
-    picture.append("Расстояние АР=" + picture.text("Edit7"));
-    picture.append("Угол РАВ=" + picture.text("Edit9"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit4"), picture.text("Edit6")));
-    for (const std::string& line : wording.stationBLines) picture.append(line);
-    picture.append("Определяемый пункт " + picture.text("Edit13"));
-    picture.append(survey::solutionLine(wording.firstSolution, outcome.first.x, outcome.first.y, sep));
-    picture.append(survey::solutionLine(wording.secondSolution, outcome.second.x, outcome.second.y, sep));
-    picture.append(survey::differencesLine(dX, dY, sep, ".  "));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(outcome.first.x, outcome.first.y, outcome.second.x, outcome.second.y, sep));
-    picture.append(survey::errorLine(wording.firstError, outcome.m1, sep));
-    picture.append(survey::errorLine(wording.secondError, outcome.m2, sep));
-    picture.append(survey::meanErrorLine(outcome.m1, outcome.m2, sep));
-    picture.append("При СКП измерения расстояний m= " + picture.text("Edit12") + " метров и СКП измерения угла в сек " +
-                   picture.text("Edit11"));
+    survey::ReportLines report;
+    report.add("Вычисление линейно-угловой засечки");
+    report.add(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit3"), picture.text("Edit5")));
+    report.add("Расстояние АР=" + picture.text("Edit7"));
+    report.add("Угол РАВ=" + picture.text("Edit9"));
+    report.add(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit4"), picture.text("Edit6")));
+    for (const std::string& line : wording.stationBLines) report.add(line);
+    report.add("Определяемый пункт " + picture.text("Edit13"));
+    report.add(survey::solutionLine(wording.firstSolution, outcome.first.x, outcome.first.y, sep));
+    report.add(survey::solutionLine(wording.secondSolution, outcome.second.x, outcome.second.y, sep));
+    report.add(survey::differencesLine(dX, dY, sep, ".  "));
+    report.add(survey::classLine(picture.label));
+    report.add(survey::meansLine(outcome.first.x, outcome.first.y, outcome.second.x, outcome.second.y, sep));
+    report.add(survey::errorLine(wording.firstError, outcome.m1, sep));
+    report.add(survey::errorLine(wording.secondError, outcome.m2, sep));
+    report.add(survey::meanErrorLine(outcome.m1, outcome.m2, sep));
+    report.add("При СКП измерения расстояний m= " + picture.text("Edit12") + " метров и СКП измерения угла в сек " +
+               picture.text("Edit11"));
+    std::move(report).appendTo(picture);
 }
 
 std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text("Edit8"); }

@@ -8,6 +8,7 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
+#include "survey/report_lines.h"
 
 namespace intersections::pr_zas {
 namespace {
@@ -147,25 +148,27 @@ void compute(survey::TaskPicture& picture) {
              sinSquared(180 - (gamma + delta));
     }
 
+    survey::ReportLines report;
     // Latin letters in the angle names, except the Cyrillic "В" of "AВP"; the "a" of "уголa" is Latin.
-    picture.append(combined ? "Комбинированная засечка" : "Прямая засечка");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit8"), picture.text("Edit12")));
-    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") + picture.text("Edit5"));
-    picture.append("Горизонтальный угол AВP=" + picture.text("Edit6"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit9"), picture.text("Edit13")));
-    picture.append("Горизонтальный угол PBC=" + picture.text("Edit11"));
-    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") + picture.text("Edit7"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit10"), picture.text("Edit14")));
-    picture.append("Определяемый пункт " + picture.text("Edit4"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВ:  X= ", x1, y1, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВС:  X= ", x2, y2, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(x1, y1, x2, y2, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения углов теодолитом m= " + picture.text("Edit15") + " секунд");
+    report.add(combined ? "Комбинированная засечка" : "Прямая засечка");
+    report.add(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit8"), picture.text("Edit12")));
+    report.add((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") + picture.text("Edit5"));
+    report.add("Горизонтальный угол AВP=" + picture.text("Edit6"));
+    report.add(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit9"), picture.text("Edit13")));
+    report.add("Горизонтальный угол PBC=" + picture.text("Edit11"));
+    report.add((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") + picture.text("Edit7"));
+    report.add(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit10"), picture.text("Edit14")));
+    report.add("Определяемый пункт " + picture.text("Edit4"));
+    report.add(survey::solutionLine("Координаты по пунктам АВ:  X= ", x1, y1, sep));
+    report.add(survey::solutionLine("Координаты по пунктам ВС:  X= ", x2, y2, sep));
+    report.add(survey::differencesLine(dX, dY, sep));
+    report.add(survey::classLine(picture.label));
+    report.add(survey::meansLine(x1, y1, x2, y2, sep));
+    report.add(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
+    report.add(survey::errorLine("СКП определения места по АВС M2= ", m2, sep));
+    report.add(survey::meanErrorLine(m1, m2, sep));
+    report.add("При СКП измерения углов теодолитом m= " + picture.text("Edit15") + " секунд");
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace intersections::pr_zas

@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "survey/report_lines.h"
 
 namespace intersections::resection {
 namespace {
@@ -119,24 +120,26 @@ void compute(survey::TaskPicture& picture) {
     const Real kCE = reciprocalDistance(xC, yC, xE, yE);
     const Real m2 = positionError(picture, kBC, kBE, kCE);
 
-    picture.append("Вычисление обратной засечки");
-    picture.append(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit9")));
-    picture.append("Горизонтальный угол А=" + picture.text("Edit4"));
-    picture.append(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit7"), picture.text("Edit10")));
-    picture.append("Горизонтальный угол В=" + picture.text("Edit5"));
-    picture.append(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit8"), picture.text("Edit11")));
-    picture.append("Горизонтальный угол G=" + picture.text("Edit13"));
-    picture.append(survey::stationLine("E", picture.text("Edit12"), picture.text("Edit14"), picture.text("Edit15")));
-    picture.append("Определяемый пункт " + picture.text("Edit16"));
-    picture.append(survey::solutionLine("Координаты по пунктам АВС:  X= ", x1, y1, sep));
-    picture.append(survey::solutionLine("Координаты по пунктам ВСE:  X= ", x2, y2, sep));
-    picture.append(survey::differencesLine(dX, dY, sep));
-    picture.append(survey::classLine(picture.label));
-    picture.append(survey::meansLine(x1, y1, x2, y2, sep));
-    picture.append(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
-    picture.append(survey::errorLine("СКП определения места по ВСE M2= ", m2, sep));
-    picture.append(survey::meanErrorLine(m1, m2, sep));
-    picture.append("При СКП измерения углов теодолитом m= " + picture.text("Edit17") + " секунд");
+    survey::ReportLines report;
+    report.add("Вычисление обратной засечки");
+    report.add(survey::stationLine("А", picture.text("Edit1"), picture.text("Edit6"), picture.text("Edit9")));
+    report.add("Горизонтальный угол А=" + picture.text("Edit4"));
+    report.add(survey::stationLine("В", picture.text("Edit2"), picture.text("Edit7"), picture.text("Edit10")));
+    report.add("Горизонтальный угол В=" + picture.text("Edit5"));
+    report.add(survey::stationLine("С", picture.text("Edit3"), picture.text("Edit8"), picture.text("Edit11")));
+    report.add("Горизонтальный угол G=" + picture.text("Edit13"));
+    report.add(survey::stationLine("E", picture.text("Edit12"), picture.text("Edit14"), picture.text("Edit15")));
+    report.add("Определяемый пункт " + picture.text("Edit16"));
+    report.add(survey::solutionLine("Координаты по пунктам АВС:  X= ", x1, y1, sep));
+    report.add(survey::solutionLine("Координаты по пунктам ВСE:  X= ", x2, y2, sep));
+    report.add(survey::differencesLine(dX, dY, sep));
+    report.add(survey::classLine(picture.label));
+    report.add(survey::meansLine(x1, y1, x2, y2, sep));
+    report.add(survey::errorLine("СКП определения места по АВС M1= ", m1, sep));
+    report.add(survey::errorLine("СКП определения места по ВСE M2= ", m2, sep));
+    report.add(survey::meanErrorLine(m1, m2, sep));
+    report.add("При СКП измерения углов теодолитом m= " + picture.text("Edit17") + " секунд");
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace intersections::resection
