@@ -78,7 +78,9 @@ int main(int argc, char* argv[]) {
             type(*windows.form1, "Edit4", QStringLiteral("0"));
             click(*windows.form1, "Button1");
             type(*windows.form1, "Edit4", QStringLiteral("67,663"));
-            for (const char* step : {"Button1", "Button2", "Button2", "Button3", "Button4"}) click(*windows.form6, step);
+            // A traverse: Start, two added points, Compute, Reset.
+            for (const char* step : {"Button1", "Button2", "Button2", "Button3", "Button4"})
+                click(*windows.form6, step);
             commands += 13;
             if (round % 50 == 0) {
                 for (shell::TaskWindow* window : intersections) window->clearReport();
