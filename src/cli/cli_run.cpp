@@ -7,6 +7,7 @@
 
 #include "cli/cli_task.h"
 #include "cli/json.h"
+#include "cli/utf8_text.h"
 #include "survey/command_runner.h"
 
 namespace cli {
@@ -17,10 +18,15 @@ constexpr std::string_view usageText =
     "  TASK           resection | intersection | linear | linear-angular | traverse\n"
     "  CONTROL=TEXT   set the window field named CONTROL (its control name, e.g. Edit4=67,663) before the command;\n"
     "                 fields not named keep the window's sample texts\n"
-    "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it\n"
+    "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it;\n"
+    "                 not a digit, a sign, E or e, a space or a control character\n"
     "  --json         print one JSON object instead of the report text\n"
     "  --fields       list the task's fields (control name, what it holds, sample text) and exit\n"
     "  --help\n";
+
+constexpr std::string_view usageEnding =
+    "Output is UTF-8: a byte of a given text that is not part of a valid UTF-8 character is written as U+FFFD.\n"
+    "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error, 3 output not written.\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -54,10 +60,12 @@ bool hasField(const CliTask& task, std::string_view control) {
                        [control](const survey::FieldDesign& field) { return field.control == control; });
 }
 
-// Counts the characters of UTF-8 text.
-std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+// A character that is part of how numbers are written, or that cannot be seen, cannot separate the
+// decimals: "1e3" must not read as 1.3, nor a coordinate print with a 5 for its separator.
+bool canSeparateDecimals(char32_t c) {
+    const bool partOfNumbers = (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'e' || c == U'E';
+    const bool blankOrControl = c == U' ' || c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return !partOfNumbers && !blankOrControl;
 }
 
 Request parse(const std::vector<std::string>& arguments) {
@@ -84,7 +92,10 @@ Request parse(const std::vector<std::string>& arguments) {
             } else if (name == "fields" && !value) {
                 request.listFields = true;
             } else if (name == "separator" && value) {
-                if (characterCount(*value) != 1) throw UsageError("--separator takes one character");
+                const std::optional<char32_t> character = singleCharacter(*value);
+                if (!character) throw UsageError("--separator takes one character");
+                if (!canSeparateDecimals(*character))
+                    throw UsageError("--separator cannot be a digit, a sign, E or e, a space or a control character");
                 request.separator = *value;
             } else if (const CliOption* option = findOption(*request.task, name);
                        option != nullptr && option->takesValue == value.has_value()) {
@@ -112,6 +123,7 @@ void printUsage(std::ostream& out) {
         for (const CliOption& option : task->options) out << "  --" << option.usage;
         out << '\n';
     }
+    out << usageEnding;
 }
 
 void printFields(const CliTask& task, std::ostream& out) {
@@ -163,7 +175,7 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     try {
         request = parse(arguments);
     } catch (const UsageError& error) {
-        err << "geotasks-cli: " << error.what() << "\n";
+        err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
         printUsage(err);
         return 2;
     }
@@ -182,7 +194,7 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     try {
         picture = task.newPicture(request.options, separator);
     } catch (const std::invalid_argument& error) {
-        err << "geotasks-cli: " << error.what() << "\n";
+        err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
         return 2;
     }
     for (const auto& [control, text] : request.texts) picture.fields[control] = text;
@@ -193,9 +205,9 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     if (request.json) {
         printJson(task, picture, error, out);
     } else {
-        for (const std::string& line : picture.appended) out << line << '\n';
-        for (const std::string& message : picture.messages) err << message << '\n';
-        if (error) err << *error << '\n';
+        for (const std::string& line : picture.appended) out << validUtf8(line) << '\n';
+        for (const std::string& message : picture.messages) err << validUtf8(message) << '\n';
+        if (error) err << validUtf8(*error) << '\n';
     }
     return error ? 1 : 0;
 }

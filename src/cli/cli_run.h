@@ -10,4 +10,7 @@ namespace cli {
 // command completed, 1 when it stopped on an error, 2 for a usage error.
 int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
+// The exit status of a run whose standard output or error could not be written.
+inline constexpr int outputLostStatus = 3;
+
 }  // namespace cli

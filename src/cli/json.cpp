@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
+#include "cli/utf8_text.h"
+
 namespace cli {
 
 std::string jsonString(std::string_view text) {
+    const std::string valid = validUtf8(text);
     std::string out;
-    out.reserve(text.size() + 2);
+    out.reserve(valid.size() + 2);
     out += '"';
-    for (const char c : text) {
+    for (const char c : valid) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

@@ -5,7 +5,8 @@
 
 namespace cli {
 
-// A JSON string literal of UTF-8 text, quotes included.
+// A JSON string literal of the text, quotes included; a byte that is not part of a well-formed UTF-8
+// character is written as U+FFFD.
 std::string jsonString(std::string_view text);
 
 }  // namespace cli

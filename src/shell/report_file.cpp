@@ -1,28 +1,100 @@
 #include "shell/report_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <unordered_map>
 
 namespace shell {
+namespace {
 
-QByteArray reportFileBytes(const QString& panelText) {
-    QString text = panelText;
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    QStringEncoder toWindows1251("windows-1251");
-    return toWindows1251.encode(text);
+// The Windows-1251 byte of one character (a code point, or a lone surrogate), or nothing when the code
+// page has none: the byte must read back as the very same character, so no substitute or look-alike
+// passes.
+std::optional<char> windows1251Byte(QStringView character) {
+    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+    const QByteArray encoded = encoder.encode(character);
+    if (encoder.hasError() || encoded.size() != 1) return std::nullopt;
+    QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(encoded);
+    if (decoder.hasError() || decoded != character) return std::nullopt;
+    return encoded.front();
 }
 
-std::optional<QString> writeReportFile(const QString& path, const QString& panelText) {
+// Gives the new file the permission bits, owner and group of the file it replaces. The owner is set
+// before the bits, as a change of owner clears the set-user-ID and set-group-ID bits. A process that may
+// not give the file away keeps at least the group where it may; otherwise the file is the saver's, as a
+// new file would be.
+void keepModeAndOwner(int descriptor, const struct stat& replaced) {
+    struct stat written {};
+    if (fstat(descriptor, &written) != 0) return;
+    // Written in place: the file is the one it replaces.
+    if (written.st_dev == replaced.st_dev && written.st_ino == replaced.st_ino) return;
+    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+    }
+    fchmod(descriptor, replaced.st_mode & 07777);
+}
+
+}  // namespace
+
+ReportFileBytes reportFileBytes(const QString& panelText) {
+    QString text = panelText;
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    ReportFileBytes file;
+    file.bytes.reserve(text.size());
+    std::unordered_map<char32_t, std::optional<char>> known;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar unit = text[i];
+        if (unit.unicode() < 0x80) {
+            file.bytes += static_cast<char>(unit.unicode());
+            ++i;
+            continue;
+        }
+        const bool pair = unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const char32_t codePoint = pair ? QChar::surrogateToUcs4(unit, text[i + 1]) : unit.unicode();
+        auto [entry, isNew] = known.try_emplace(codePoint);
+        if (isNew) entry->second = windows1251Byte(QStringView(text).sliced(i, length));
+        if (entry->second) {
+            file.bytes += *entry->second;
+        } else {
+            file.bytes += '?';
+            ++file.replaced;
+        }
+        i += length;
+    }
+    return file;
+}
+
+QString replacedCharactersMessage(qsizetype replaced) {
+    return QStringLiteral("Символов, которые нельзя записать в кодировке Windows-1251: %1. Они заменены знаком «?».")
+        .arg(replaced);
+}
+
+std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     const QString cannotCreate =
         QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
-    // An existing read-only file is not replaced behind the user's back.
-    if (target.exists() && !target.isWritable()) return cannotCreate;
+    struct stat existing {};
+    const bool exists = stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
+    if (exists) {
+        // Only a regular file is replaced: a device, a pipe, a socket or a folder of that name stays.
+        if (!S_ISREG(existing.st_mode)) return cannotCreate;
+        // A file that nobody may write is not replaced behind the user's back, even where the system
+        // would let the process write it anyway.
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !target.isWritable()) return cannotCreate;
+    }
     QSaveFile file(target.absoluteFilePath());
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return cannotCreate;
-    const QByteArray bytes = reportFileBytes(panelText);
+    if (exists) keepModeAndOwner(file.handle(), existing);
     if (file.write(bytes) != bytes.size() || !file.commit()) return cannotCreate;
     return std::nullopt;
 }

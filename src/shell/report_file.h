@@ -7,10 +7,22 @@
 namespace shell {
 
 // The bytes of a report file: the panel's text with CR LF line ends in Windows-1251, no byte-order mark.
-QByteArray reportFileBytes(const QString& panelText);
+// A character that Windows-1251 cannot hold is written as "?" and counted.
+struct ReportFileBytes {
+    QByteArray bytes;
+    qsizetype replaced = 0;
+};
+ReportFileBytes reportFileBytes(const QString& panelText);
 
-// Writes the report file atomically, creating or overwriting it without a question. Returns the error
-// box's text ("Cannot create file <full name>.") when the file cannot be written; nothing is written then.
-std::optional<QString> writeReportFile(const QString& path, const QString& panelText);
+// What the user is told after a save that wrote `replaced` characters as "?".
+QString replacedCharactersMessage(qsizetype replaced);
+
+// Writes the report file, creating it or overwriting it without a question. An existing file is
+// replaced atomically and keeps its permission bits (and its owner and group where the process may set
+// them); a writable file in a folder where no temporary file can be made is written in place. A target
+// that is not a regular file, or a read-only file (for every user, root included), is refused. Returns
+// the error box's text ("Cannot create file <full name>.") when the file cannot be written; nothing is
+// written then.
+std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace shell

@@ -291,8 +291,12 @@ QString TaskWindow::saveTarget() const {
 }
 
 void TaskWindow::writeReport(const QString& path) {
-    if (const std::optional<QString> error = writeReportFile(path, report_->toPlainText()))
+    const ReportFileBytes file = reportFileBytes(report_->toPlainText());
+    if (const std::optional<QString> error = writeReportFile(path, file.bytes)) {
         userDialogs().showError(this, *error);
+        return;
+    }
+    if (file.replaced > 0) userDialogs().showMessage(this, replacedCharactersMessage(file.replaced));
 }
 
 void TaskWindow::printReport() {

@@ -47,7 +47,7 @@ constexpr auto exactPowersOfTen = [] {
 
 // The value of up to 19 significant digits scaled by a power of ten within the exact range: the digits
 // and the power are exact, so one multiplication or division rounds correctly. Nothing for other texts.
-std::optional<Real> exactlyScaled(std::string_view integerPart, std::string_view fractionPart, long exponent) {
+std::optional<Real> exactlyScaled(std::string_view integerPart, std::string_view fractionPart, long long exponent) {
     std::uint64_t digits = 0;
     int significant = 0;
     for (const std::string_view part : {integerPart, fractionPart}) {
@@ -58,16 +58,47 @@ std::optional<Real> exactlyScaled(std::string_view integerPart, std::string_view
         }
     }
     if (digits == 0) return 0.0L;
-    const long scale = exponent - static_cast<long>(fractionPart.size());
+    const long long scale = exponent - static_cast<long long>(fractionPart.size());
     if (scale < -largestExactPower || scale > largestExactPower) return std::nullopt;
     const Real value = static_cast<Real>(digits);
     const Real power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
     return scale < 0 ? value / power : value * power;
 }
 
-// An exponent is kept within a range where it still decides between zero and overflow, so that a long
-// run of exponent digits cannot overflow the count itself.
-constexpr long exponentLimit = 1'000'000;
+// The significant digits of a text, from the first digit that is not zero to the last, and the position
+// of the decimal point before them: the value is 0.<digits> times ten to that power.
+struct Significand {
+    std::string digits;
+    long long pointPosition = 0;
+};
+
+std::size_t leadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.size() : first;
+}
+
+// For digits that hold at least one that is not zero. The exponent is at most about ten times the
+// text's length, so the point's position is far inside the range of long long.
+Significand significandOf(std::string_view integerPart, std::string_view fractionPart, long long exponent) {
+    Significand significand;
+    const std::size_t integerZeros = leadingZeros(integerPart);
+    if (integerZeros < integerPart.size()) {
+        significand.digits = integerPart.substr(integerZeros);
+        significand.digits += fractionPart;
+        significand.pointPosition = exponent + static_cast<long long>(integerPart.size() - integerZeros);
+    } else {
+        const std::size_t fractionZeros = leadingZeros(fractionPart);
+        significand.digits = fractionPart.substr(fractionZeros);
+        significand.pointPosition = exponent - static_cast<long long>(fractionZeros);
+    }
+    significand.digits.erase(significand.digits.find_last_not_of('0') + 1);
+    return significand;
+}
+
+// The extended range spans about 10^-4951 to 10^4932: a value 0.<digits> times 10^p with p beyond these
+// bounds is an overflow or rounds to zero whatever its digits are.
+constexpr long long pointPositionOfOverflow = 5000;
+constexpr long long pointPositionOfZero = -5000;
 
 }  // namespace
 
@@ -95,7 +126,11 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     }
     if (integerDigits == 0 && !hasSeparator) return std::nullopt;
 
-    long exponent = 0;
+    // Exponent digits beyond this bound no longer matter: an exponent this large decides between zero
+    // and overflow whatever digits come before it, as no run of them can be as long as the text. The
+    // count saturates there, so no length of exponent digits can make it wrap.
+    const long long exponentBound = static_cast<long long>(text.size()) + pointPositionOfOverflow;
+    long long exponent = 0;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         ++pos;
         bool exponentNegative = false;
@@ -104,7 +139,7 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
             ++pos;
         }
         while (pos < text.size() && isDigit(text[pos])) {
-            if (exponent < exponentLimit) exponent = exponent * 10 + (text[pos] - '0');
+            if (exponent < exponentBound) exponent = exponent * 10 + (text[pos] - '0');
             ++pos;
         }
         if (exponentNegative) exponent = -exponent;
@@ -117,14 +152,18 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     if (const std::optional<Real> value = exactlyScaled(integerPart, fractionPart, exponent))
         return negative ? -*value : *value;
 
+    // At least one digit is not zero here: the exact path reads every text of zeros.
+    const Significand significand = significandOf(integerPart, fractionPart, exponent);
+    if (significand.pointPosition > pointPositionOfOverflow) return std::nullopt;
+    if (significand.pointPosition < pointPositionOfZero) return negative ? -0.0L : 0.0L;
+
     std::string normalised;
-    normalised.reserve(integerPart.size() + fractionPart.size() + 16);
+    normalised.reserve(significand.digits.size() + 32);
     if (negative) normalised += '-';
-    normalised += integerPart.empty() ? std::string_view("0") : integerPart;
-    normalised += '.';
-    normalised += fractionPart;
+    normalised += "0.";
+    normalised += significand.digits;
     normalised += 'e';
-    normalised += std::to_string(exponent);
+    normalised += std::to_string(significand.pointPosition);
 
     std::fexcept_t flagsBefore;
     std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);

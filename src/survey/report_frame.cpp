@@ -41,17 +41,17 @@ std::string meanErrorLine(Real m1, Real m2, std::string_view separator) {
     return "Cреднее СКП определения места M= " + fixedError((m1 + m2) / 2, separator);
 }
 
-void appendTwoSolutionEnding(TaskPicture& picture, const TwoSolutionEnding& ending) {
+void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const TwoSolutionEnding& ending) {
     const std::string& sep = picture.separator;
-    picture.append(solutionLine(ending.firstCaption, ending.x1, ending.y1, sep));
-    picture.append(solutionLine(ending.secondCaption, ending.x2, ending.y2, sep));
-    picture.append(differencesLine(ending.dX, ending.dY, sep, ending.betweenDifferences));
-    picture.append(classLine(picture.label));
-    picture.append(meansLine(ending.x1, ending.y1, ending.x2, ending.y2, sep));
-    picture.append(errorLine(ending.firstErrorCaption, ending.m1, sep));
-    picture.append(errorLine(ending.secondErrorCaption, ending.m2, sep));
-    picture.append(meanErrorLine(ending.m1, ending.m2, sep));
-    picture.append(ending.accuracyLine);
+    report.add(solutionLine(ending.firstCaption, ending.x1, ending.y1, sep));
+    report.add(solutionLine(ending.secondCaption, ending.x2, ending.y2, sep));
+    report.add(differencesLine(ending.dX, ending.dY, sep, ending.betweenDifferences));
+    report.add(classLine(picture.label));
+    report.add(meansLine(ending.x1, ending.y1, ending.x2, ending.y2, sep));
+    report.add(errorLine(ending.firstErrorCaption, ending.m1, sep));
+    report.add(errorLine(ending.secondErrorCaption, ending.m2, sep));
+    report.add(meanErrorLine(ending.m1, ending.m2, sep));
+    report.add(ending.accuracyLine);
 }
 
 }  // namespace survey

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "survey/real.h"
+#include "survey/report_lines.h"
 #include "survey/task_picture.h"
 
 // The lines that every intersection report shares, in the order of the report: stations, solutions,
@@ -46,6 +47,6 @@ struct TwoSolutionEnding {
     Real m2;
     std::string accuracyLine;
 };
-void appendTwoSolutionEnding(TaskPicture& picture, const TwoSolutionEnding& ending);
+void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const TwoSolutionEnding& ending);
 
 }  // namespace survey

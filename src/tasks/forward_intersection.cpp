@@ -9,6 +9,7 @@
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
 #include "tasks/forward_intersection_form.h"
+#include "survey/report_lines.h"
 
 namespace tasks::forward_intersection {
 namespace {
@@ -128,29 +129,30 @@ void compute(survey::TaskPicture& picture) {
              sinSquared(180 - (gamma + delta));
     }
 
+    survey::ReportLines report;
     // Latin letters in the angle names, except the Cyrillic "В" of "AВP"; the "a" of "уголa" is Latin.
-    picture.append(combined ? "Комбинированная засечка" : "Прямая засечка");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
-                                       picture.text(fields::stationAY)));
-    picture.append((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") +
+    report.add(combined ? "Комбинированная засечка" : "Прямая засечка");
+    report.add(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                   picture.text(fields::stationAY)));
+    report.add((combined ? "Горизонтальный уголa APB =" : "Горизонтальный уголa PAB =") +
                    picture.text(fields::rowAAngle));
-    picture.append("Горизонтальный угол AВP=" + picture.text(fields::beta));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
-                                       picture.text(fields::stationBY)));
-    picture.append("Горизонтальный угол PBC=" + picture.text(fields::gamma));
-    picture.append((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") +
+    report.add("Горизонтальный угол AВP=" + picture.text(fields::beta));
+    report.add(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                   picture.text(fields::stationBY)));
+    report.add("Горизонтальный угол PBC=" + picture.text(fields::gamma));
+    report.add((combined ? "Горизонтальный угол PCB=" : "Горизонтальный угол BCP=") +
                    picture.text(fields::rowPAngle));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
-                                       picture.text(fields::stationCY)));
-    picture.append("Определяемый пункт " + picture.text(fields::pointName));
-    survey::appendTwoSolutionEnding(
-        picture, {.firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = x1, .y1 = y1,
-                  .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = x2, .y2 = y2,
-                  .dX = dX, .dY = dY, .betweenDifferences = "",
-                  .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
-                  .secondErrorCaption = "СКП определения места по АВС M2= ", .m2 = m2,
-                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) +
-                                  " секунд"});
+    report.add(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                   picture.text(fields::stationCY)));
+    report.add("Определяемый пункт " + picture.text(fields::pointName));
+    survey::addTwoSolutionEnding(report, picture, {
+        .firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = x1, .y1 = y1,
+        .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = x2, .y2 = y2, .dX = dX, .dY = dY,
+        .betweenDifferences = "", .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
+        .secondErrorCaption = "СКП определения места по АВС M2= ", .m2 = m2,
+        .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"
+    });
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace tasks::forward_intersection

@@ -11,6 +11,7 @@
 #include "survey/angles.h"
 #include "survey/report_frame.h"
 #include "tasks/linear_angular_intersection_form.h"
+#include "survey/report_lines.h"
 
 namespace tasks::linear_angular_intersection {
 namespace {
@@ -69,23 +70,24 @@ void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWo
     const Real dY = outcome.first.y - outcome.second.y;
     survey::checkAgreement(picture, dX, dY);
 
-    picture.append("Вычисление линейно-угловой засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
-                                       picture.text(fields::stationAY)));
-    picture.append("Расстояние АР=" + picture.text(fields::distanceA));
-    picture.append("Угол РАВ=" + picture.text(fields::angleA));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
-                                       picture.text(fields::stationBY)));
-    for (const std::string& line : wording.stationBLines) picture.append(line);
-    picture.append("Определяемый пункт " + picture.text(fields::pointName));
-    survey::appendTwoSolutionEnding(
-        picture, {.firstCaption = wording.firstSolution, .x1 = outcome.first.x, .y1 = outcome.first.y,
-                  .secondCaption = wording.secondSolution, .x2 = outcome.second.x, .y2 = outcome.second.y,
-                  .dX = dX, .dY = dY, .betweenDifferences = ".  ",
-                  .firstErrorCaption = wording.firstError, .m1 = outcome.m1,
-                  .secondErrorCaption = wording.secondError, .m2 = outcome.m2,
-                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
-                                  " метров и СКП измерения угла в сек " + picture.text(fields::angleError)});
+    survey::ReportLines report;
+    report.add("Вычисление линейно-угловой засечки");
+    report.add(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                   picture.text(fields::stationAY)));
+    report.add("Расстояние АР=" + picture.text(fields::distanceA));
+    report.add("Угол РАВ=" + picture.text(fields::angleA));
+    report.add(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                   picture.text(fields::stationBY)));
+    for (const std::string& line : wording.stationBLines) report.add(line);
+    report.add("Определяемый пункт " + picture.text(fields::pointName));
+    survey::addTwoSolutionEnding(report, picture, {
+        .firstCaption = wording.firstSolution, .x1 = outcome.first.x, .y1 = outcome.first.y,
+        .secondCaption = wording.secondSolution, .x2 = outcome.second.x, .y2 = outcome.second.y, .dX = dX,
+        .dY = dY, .betweenDifferences = ".  ", .firstErrorCaption = wording.firstError, .m1 = outcome.m1,
+        .secondErrorCaption = wording.secondError, .m2 = outcome.m2,
+        .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров и СКП измерения угла в сек " + picture.text(fields::angleError)
+    });
+    std::move(report).appendTo(picture);
 }
 
 std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text(fields::distanceB); }

@@ -7,6 +7,7 @@
 #include "survey/angles.h"
 #include "survey/report_frame.h"
 #include "tasks/linear_intersection_form.h"
+#include "survey/report_lines.h"
 
 namespace tasks::linear_intersection {
 namespace {
@@ -96,25 +97,26 @@ void compute(survey::TaskPicture& picture) {
     const Real m1 = positionError(picture, baseBC.kilometres, dC, dB);
     const Real m2 = positionError(picture, baseAB.kilometres, dA, dB);
 
-    picture.append("Вычисление линейной засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
-                                       picture.text(fields::stationAY)));
-    picture.append("Приведенное расстояние АР=" + picture.text(fields::distanceA));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
-                                       picture.text(fields::stationBY)));
-    picture.append("Приведенное расстояние ВР=" + picture.text(fields::distanceB));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
-                                       picture.text(fields::stationCY)));
-    picture.append("Приведенное расстояние СР=" + picture.text(fields::distanceC));
-    picture.append("Определяемый пункт " + picture.text(fields::pointName));
-    survey::appendTwoSolutionEnding(
-        picture, {.firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = first.x, .y1 = first.y,
-                  .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = second.x, .y2 = second.y,
-                  .dX = dX, .dY = dY, .betweenDifferences = "",
-                  .firstErrorCaption = "СКП определения места по ВСР M1= ", .m1 = m1,
-                  .secondErrorCaption = "СКП определения места по АВР M2= ", .m2 = m2,
-                  .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
-                                  " метров"});
+    survey::ReportLines report;
+    report.add("Вычисление линейной засечки");
+    report.add(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                   picture.text(fields::stationAY)));
+    report.add("Приведенное расстояние АР=" + picture.text(fields::distanceA));
+    report.add(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                   picture.text(fields::stationBY)));
+    report.add("Приведенное расстояние ВР=" + picture.text(fields::distanceB));
+    report.add(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                   picture.text(fields::stationCY)));
+    report.add("Приведенное расстояние СР=" + picture.text(fields::distanceC));
+    report.add("Определяемый пункт " + picture.text(fields::pointName));
+    survey::addTwoSolutionEnding(report, picture, {
+        .firstCaption = "Координаты по пунктам АВ:  X= ", .x1 = first.x, .y1 = first.y,
+        .secondCaption = "Координаты по пунктам ВС:  X= ", .x2 = second.x, .y2 = second.y, .dX = dX, .dY = dY,
+        .betweenDifferences = "", .firstErrorCaption = "СКП определения места по ВСР M1= ", .m1 = m1,
+        .secondErrorCaption = "СКП определения места по АВР M2= ", .m2 = m2,
+        .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров"
+    });
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace tasks::linear_intersection

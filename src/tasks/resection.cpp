@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/report_frame.h"
+#include "survey/report_lines.h"
 #include "tasks/resection_form.h"
 
 namespace tasks::resection {
@@ -99,27 +100,28 @@ void compute(survey::TaskPicture& picture) {
     const Real kCE = reciprocalDistance(xC, yC, xE, yE);
     const Real m2 = positionError(picture, kBC, kBE, kCE);
 
-    picture.append("Вычисление обратной засечки");
-    picture.append(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
-                                       picture.text(fields::stationAY)));
-    picture.append("Горизонтальный угол А=" + picture.text(fields::alpha));
-    picture.append(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
-                                       picture.text(fields::stationBY)));
-    picture.append("Горизонтальный угол В=" + picture.text(fields::beta));
-    picture.append(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
-                                       picture.text(fields::stationCY)));
-    picture.append("Горизонтальный угол G=" + picture.text(fields::gamma));
-    picture.append(survey::stationLine("E", picture.text(fields::stationEName), picture.text(fields::stationEX),
-                                       picture.text(fields::stationEY)));
-    picture.append("Определяемый пункт " + picture.text(fields::pointName));
-    survey::appendTwoSolutionEnding(
-        picture, {.firstCaption = "Координаты по пунктам АВС:  X= ", .x1 = x1, .y1 = y1,
-                  .secondCaption = "Координаты по пунктам ВСE:  X= ", .x2 = x2, .y2 = y2,
-                  .dX = dX, .dY = dY, .betweenDifferences = "",
-                  .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
-                  .secondErrorCaption = "СКП определения места по ВСE M2= ", .m2 = m2,
-                  .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) +
-                                  " секунд"});
+    survey::ReportLines report;
+    report.add("Вычисление обратной засечки");
+    report.add(survey::stationLine("А", picture.text(fields::stationAName), picture.text(fields::stationAX),
+                                   picture.text(fields::stationAY)));
+    report.add("Горизонтальный угол А=" + picture.text(fields::alpha));
+    report.add(survey::stationLine("В", picture.text(fields::stationBName), picture.text(fields::stationBX),
+                                   picture.text(fields::stationBY)));
+    report.add("Горизонтальный угол В=" + picture.text(fields::beta));
+    report.add(survey::stationLine("С", picture.text(fields::stationCName), picture.text(fields::stationCX),
+                                   picture.text(fields::stationCY)));
+    report.add("Горизонтальный угол G=" + picture.text(fields::gamma));
+    report.add(survey::stationLine("E", picture.text(fields::stationEName), picture.text(fields::stationEX),
+                                   picture.text(fields::stationEY)));
+    report.add("Определяемый пункт " + picture.text(fields::pointName));
+    survey::addTwoSolutionEnding(report, picture, {
+        .firstCaption = "Координаты по пунктам АВС:  X= ", .x1 = x1, .y1 = y1,
+        .secondCaption = "Координаты по пунктам ВСE:  X= ", .x2 = x2, .y2 = y2, .dX = dX, .dY = dY,
+        .betweenDifferences = "", .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
+        .secondErrorCaption = "СКП определения места по ВСE M2= ", .m2 = m2,
+        .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"
+    });
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace tasks::resection

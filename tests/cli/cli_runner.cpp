@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +32,26 @@ void drain(int (&pipes)[2][2], std::string& out, std::string& err) {
     }
 }
 
+// In the child: connects a standard stream to its sink, leaving the captured pipe as it is.
+void connect(const Stream& stream, int descriptor) {
+    if (stream.sink == Sink::file) {
+        const int file = open(stream.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0) _exit(126);
+        dup2(file, descriptor);
+        close(file);
+    } else if (stream.sink == Sink::closedPipe) {
+        int broken[2];
+        if (pipe(broken) != 0) _exit(126);
+        close(broken[0]);
+        signal(SIGPIPE, SIG_IGN);
+        dup2(broken[1], descriptor);
+        close(broken[1]);
+    }
+}
+
 }  // namespace
 
-CliResult runCli(const std::vector<std::string>& arguments) {
+CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, const Stream& err) {
     int pipes[2][2];
     if (pipe(pipes[0]) != 0 || pipe(pipes[1]) != 0) return {};
     const pid_t child = fork();
@@ -44,6 +62,8 @@ CliResult runCli(const std::vector<std::string>& arguments) {
             close(p[0]);
             close(p[1]);
         }
+        connect(out, STDOUT_FILENO);
+        connect(err, STDERR_FILENO);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(GEOTASKS_CLI_PATH));
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

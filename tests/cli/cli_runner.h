@@ -11,9 +11,20 @@ struct CliResult {
     std::string err;
 };
 
+// Where a run's standard output or error goes instead of the pipe that the test reads.
+enum class Sink {
+    captured,
+    file,        // the file named by the path, opened for writing
+    closedPipe,  // a pipe whose reading end is already closed, with SIGPIPE ignored so writes fail
+};
+struct Stream {
+    Sink sink = Sink::captured;
+    std::string path;
+};
+
 // Runs the built geotasks-cli with the given arguments, with a neutral environment (LC_ALL=C) so that
 // only --separator decides the decimal separator.
-CliResult runCli(const std::vector<std::string>& arguments);
+CliResult runCli(const std::vector<std::string>& arguments, const Stream& out = {}, const Stream& err = {});
 
 // Splits text into its lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);

@@ -132,6 +132,35 @@ INSTANTIATE_TEST_SUITE_P(LongDigitStrings, Reading, testing::Values(
     ReadingCase{"0,00000000000000000000000000000000000000000000000000000000000000000000000000000000001E82",
                 ",", 0.1L}));
 
+// Texts of millions of digits: the counts of digits and of exponent digits cannot wrap, so every
+// length gives the correctly rounded value, zero for an underflow, or no number for an overflow.
+TEST(Reading, HugeTextsReadAsTheirValue) {
+    const std::string millionsOfZeros(10'000'000, '0');
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<Real> value;
+    } cases[] = {
+        {"0,0...01E99999999 is 1E89999999", "0," + millionsOfZeros + "1E99999999", fails},
+        {"10...0E-99999999 is 1E-89999999", "1" + millionsOfZeros + "E-99999999", 0.0L},
+        {"10...0E-10000000 is 1", "1" + millionsOfZeros + "E-10000000", 1.0L},
+        {"0,0...01E10000001 is 1", "0," + millionsOfZeros + "1E10000001", 1.0L},
+        {"-0,0...01E10000001 is -1", "-0," + millionsOfZeros + "1E10000001", -1.0L},
+        {"0,33...3E1 is rounded once", "0," + std::string(10'000'000, '3') + "E1", 10.0L / 3.0L},
+        {"an exponent of millions of nines", "1E" + std::string(10'000'000, '9'), fails},
+        {"a negative exponent of millions of nines", "1E-" + std::string(10'000'000, '9'), 0.0L},
+        {"zeros with an exponent of millions of nines", millionsOfZeros + "E" + std::string(10'000'000, '9'), 0.0L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Real> read = parseNumber(c.text, ",");
+        EXPECT_EQ(read.has_value(), c.value.has_value());
+        if (read && c.value) {
+            EXPECT_EQ(*read, *c.value);
+        }
+    }
+}
+
 TEST(Reading, TinyExponentGivesADenormal) {
     const std::optional<Real> read = parseNumber("1E-4940", ",");
     ASSERT_TRUE(read.has_value());

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "survey/task_picture.h"
+
+namespace survey {
+
+// The lines of one computation's report, formed in full before the first of them is appended, so that a
+// computation appends all of its lines or none. Each line is checked for a pending arithmetic fault as
+// it is added, at the step where appending it would check, so the fault named stays the same.
+class ReportLines {
+public:
+    void add(std::string line);
+    // Appends every line to the picture's report.
+    void appendTo(TaskPicture& picture) &&;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace survey

@@ -1,0 +1,96 @@
+// Runs many computing commands in the program's windows, the way a long working day would, and prints
+// the resident memory as it goes, to show whether a command keeps memory it no longer needs:
+//   geotasks-command-soak [ROUNDS]
+// One round is a computation in every window and variant, a command that stops on an error, and a
+// whole traverse from Start to Reset; every 50 rounds the reports are cleared. Built with the sanitizer
+// build and run with ASAN_OPTIONS=detect_leaks=1, the leak checker then reports anything left behind;
+// add quarantine_size_mb=0 there, or the sanitizer's store of freed blocks grows the memory by itself.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <unistd.h>
+
+#include "app/program_windows.h"
+#include "shell/report_panel.h"
+#include "shell/user_dialogs.h"
+#include "windows/forward_intersection_window.h"
+#include "windows/linear_angular_intersection_window.h"
+#include "windows/linear_intersection_window.h"
+#include "windows/resection_window.h"
+#include "windows/traverse_window.h"
+
+namespace {
+
+// Boxes are counted, never shown, so that nothing waits for a user.
+class CountingDialogs final : public shell::UserDialogs {
+public:
+    std::optional<QString> chooseSaveFile(QWidget*, const shell::SaveDialogSetup&) override { return std::nullopt; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    void showError(QWidget*, const QString&) override { ++errors; }
+    void showMessage(QWidget*, const QString&) override { ++messages; }
+    long errors = 0;
+    long messages = 0;
+};
+
+// A click, and then the event loop's turn, as between two clicks of a user: events that a command
+// posts (the report panel's scroll range, repaints) are handled rather than piling up.
+void click(QWidget& window, const char* button) {
+    window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    QApplication::processEvents();
+}
+
+void type(QWidget& window, const char* field, const QString& text) {
+    window.findChild<QLineEdit*>(QString::fromLatin1(field))->setText(text);
+}
+
+long residentKilobytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const long rounds = argc > 1 ? std::atol(argv[1]) : 300;
+    CountingDialogs dialogs;
+    shell::installUserDialogs(&dialogs);
+    long commands = 0;
+    {
+        app::ProgramWindows windows;
+        const std::initializer_list<shell::TaskWindow*> intersections{
+            &windows.resection(), &windows.forwardIntersection(), &windows.linearIntersection(),
+            &windows.linearAngularIntersection()};
+        for (shell::TaskWindow* window : intersections) window->setDecimalSeparator(QStringLiteral(","));
+        windows.traverse().setDecimalSeparator(QStringLiteral(","));
+
+        QTextStream out(stdout);
+        out << "round 0: " << residentKilobytes() << " kB\n" << Qt::flush;
+        for (long round = 1; round <= rounds; ++round) {
+            click(windows.resection(), "Button1");
+            click(windows.forwardIntersection(), "Button1");
+            click(windows.linearIntersection(), "Button1");
+            for (const char* variant : {"Button1", "Button2", "Button4"}) click(windows.linearAngularIntersection(), variant);
+            // A command that stops on a division by zero, its error box counted.
+            type(windows.resection(), "Edit4", QStringLiteral("0"));
+            click(windows.resection(), "Button1");
+            type(windows.resection(), "Edit4", QStringLiteral("67,663"));
+            // A traverse: Start, two added points, Compute, Reset.
+            for (const char* step : {"Button1", "Button2", "Button2", "Button3", "Button4"})
+                click(windows.traverse(), step);
+            commands += 13;
+            if (round % 50 == 0) {
+                for (shell::TaskWindow* window : intersections) window->clearReport();
+                out << "round " << round << ": " << commands << " commands, " << residentKilobytes() << " kB\n"
+                    << Qt::flush;
+            }
+        }
+        out << dialogs.errors << " error boxes, " << dialogs.messages << " messages\n";
+    }
+    shell::installUserDialogs(nullptr);
+    return 0;
+}
