@@ -4,6 +4,7 @@
 
 #include "test_names.h"
 
+#include "tasks/command_checks.h"
 #include "tasks/solution_point.h"
 
 #include <cmath>
@@ -28,15 +29,10 @@ std::optional<std::string> run(survey::TaskPicture& picture) { return survey::ru
 using testing_support::Point;
 using testing_support::solutionOf;
 
-void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
-}
-
 TEST(ForwardIntersection, SampleInForwardModeLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");
     ASSERT_EQ(run(picture), std::nullopt);
-    expectLines(picture.appended, {
+    testing_support::expectReport(picture.appended, {
         "Прямая засечка",
         "Пункт(\u0410) Елань X=7020153,8 Y=8526855,4",
         "Горизонтальный уголa PAB =33,4747",
@@ -65,7 +61,7 @@ TEST(ForwardIntersection, SampleInForwardModeLetterForLetter) {
 TEST(ForwardIntersection, CombinedRewritesTheAnglesSwitchesToForwardAndComputesTheSamePointAgain) {
     survey::TaskPicture picture = newPicture(",", Mode::combined);
     ASSERT_EQ(run(picture), std::nullopt);
-    expectLines(picture.appended, {
+    testing_support::expectReport(picture.appended, {
         "Комбинированная засечка",
         "Пункт(\u0410) Елань X=7020153,8 Y=8526855,4",
         "Горизонтальный уголa APB =107,0828",
@@ -167,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, ForwardIntersectionConsistentProblem,
 // error names exactly that field.
 struct ReadingOrder {
     Mode mode;
-    std::vector<const char*> controls;
+    std::vector<std::string> controls;
 };
 
 void PrintTo(const ReadingOrder& order, std::ostream* os) { *os << (order.mode == Mode::forward ? "forward" : "combined"); }
@@ -175,16 +171,9 @@ void PrintTo(const ReadingOrder& order, std::ostream* os) { *os << (order.mode =
 class ForwardIntersectionReadingOrder : public testing::TestWithParam<ReadingOrder> {};
 
 TEST_P(ForwardIntersectionReadingOrder, TheFirstBadFieldIsNamed) {
-    const std::vector<const char*>& order = GetParam().controls;
-    for (std::size_t first = 0; first < order.size(); ++first) {
-        survey::TaskPicture picture = newPicture(",", GetParam().mode);
-        for (std::size_t i = first; i < order.size(); ++i) picture.fields[order[i]] = std::string("bad ") + order[i];
-        EXPECT_EQ(run(picture), "'bad " + std::string(order[first]) + "' is not a valid floating point value.");
-        EXPECT_TRUE(picture.appended.empty());
-        // Only the angle accuracy is read after the check.
-        const bool afterCheck = std::string(order[first]) == "Edit15";
-        EXPECT_EQ(picture.label.visible, afterCheck) << order[first];
-    }
+    // Only the angle accuracy is read after the check.
+    testing_support::expectReadingOrder(newPicture(",", GetParam().mode), compute, GetParam().controls, "bad ",
+                                        {"Edit15"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

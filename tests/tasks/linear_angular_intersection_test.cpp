@@ -11,6 +11,7 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/command_error.h"
 #include "survey/number_printing.h"
+#include "tasks/command_checks.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST(LinearAngularIntersection, SampleReportsLetterForLetter) {
         SCOPED_TRACE(numberOf(sample.variant));
         TaskPicture picture = newPicture(",");
         EXPECT_EQ(run(sample.variant, picture), std::nullopt);
-        EXPECT_EQ(picture.appended, sample.lines);
+        testing_support::expectReport(picture.appended, sample.lines);
         EXPECT_EQ(picture.label, (survey::ClassLabel{largeDiscrepancy, true, true}));
     }
 }
@@ -243,17 +244,13 @@ TEST(LinearAngularIntersection, FirstBadTextInTheVariantsOrderIsNamed) {
          {"Edit4", "Edit3", "Edit6", "Edit5", "Edit9", "Edit7", "Edit10", "Edit11", "Edit12", "Edit8"}},
     };
     for (const ReadingOrder& order : orders) {
-        for (std::size_t i = 0; i < order.fields.size(); ++i) {
-            SCOPED_TRACE(std::to_string(numberOf(order.variant)) + " " + order.fields[i]);
-            TaskPicture picture = newPicture(",");
-            ASSERT_EQ(run(order.variant, picture), std::nullopt);
-            const survey::ClassLabel labelBefore = picture.label;
-            const std::size_t linesBefore = picture.appended.size();
-            for (std::size_t j = i; j < order.fields.size(); ++j) picture.fields.at(order.fields[j]) = "1.5 " + order.fields[j];
-            EXPECT_EQ(run(order.variant, picture), "'1.5 " + order.fields[i] + "' is not a valid floating point value.");
-            EXPECT_EQ(picture.label, labelBefore);
-            EXPECT_EQ(picture.appended.size(), linesBefore);
-        }
+        SCOPED_TRACE(numberOf(order.variant));
+        TaskPicture computed = newPicture(",");
+        ASSERT_EQ(run(order.variant, computed), std::nullopt);
+        const Variant variant = order.variant;
+        testing_support::expectReadingOrder(
+            computed, [variant](TaskPicture& picture) { tasks::linear_angular_intersection::compute(variant, picture); },
+            order.fields, "1.5 ");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "test_names.h"
 
+#include "tasks/command_checks.h"
 #include "tasks/solution_point.h"
 
 #include <cmath>
@@ -57,8 +58,7 @@ TEST(LinearIntersection, SampleLetterForLetter) {
         "Cреднее СКП определения места M= 0,99",
         "При СКП измерения расстояний m= 0,5 метров",
     };
-    ASSERT_EQ(picture.appended.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(picture.appended[i], expected[i]) << "line " << i + 1;
+    testing_support::expectReport(picture.appended, expected);
     EXPECT_EQ(picture.label, (survey::ClassLabel{"Большое расхождение координат", true, true}));
 }
 
@@ -128,15 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                            {6266433.2, 7626342.4}, {6263841.6, 7623411.2}}));
 
 TEST(LinearIntersection, TheFirstBadFieldInReadingOrderIsNamed) {
-    const std::vector<const char*> order{"Edit6", "Edit5", "Edit7", "Edit8", "Edit11",
-                                         "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"};
-    for (std::size_t first = 0; first < order.size(); ++first) {
-        survey::TaskPicture picture = newPicture(",");
-        for (std::size_t i = first; i < order.size(); ++i) picture.fields[order[i]] = std::string("bad ") + order[i];
-        EXPECT_EQ(run(picture), "'bad " + std::string(order[first]) + "' is not a valid floating point value.");
-        EXPECT_TRUE(picture.appended.empty());
-        EXPECT_EQ(picture.label.visible, std::string(order[first]) == "Edit14") << order[first];
-    }
+    // Only the distance accuracy is read after the check.
+    testing_support::expectReadingOrder(
+        newPicture(","), compute,
+        {"Edit6", "Edit5", "Edit7", "Edit8", "Edit11", "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"}, "bad ",
+        {"Edit14"});
 }
 
 struct Fault {

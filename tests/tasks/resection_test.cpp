@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "survey/command_runner.h"
+#include "tasks/command_checks.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ TEST(Resection, SampleReportLetterForLetter) {
         "Cреднее СКП определения места M= 0,89",
         "При СКП измерения углов теодолитом m= 12 секунд",
     };
-    for (std::size_t i = 0; i < picture.appended.size(); ++i) EXPECT_EQ(picture.appended[i], expected.at(i)) << i;
-    EXPECT_EQ(picture.appended.size(), expected.size());
+    testing_support::expectReport(picture.appended, expected);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "survey/command_error.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
-#include "tasks/traverse_commands.h"
+#include "tasks/command_checks.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
 #include "tasks/traverse_layout.h"
@@ -58,11 +58,7 @@ std::string general(Real value) { return survey::general(value, ","); }
 
 const Lines& sampleReport = testing_support::traverseSampleReport;
 
-void expectLines(const Lines& actual, const Lines& expected) {
-    for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
-    EXPECT_EQ(actual.size(), expected.size());
-}
+using testing_support::expectReport;
 
 TEST(TraverseSample, StartAddsAndComputeGiveTheTenLineReport) {
     Window window;
@@ -91,7 +87,7 @@ TEST(TraverseSample, StartAddsAndComputeGiveTheTenLineReport) {
     EXPECT_TRUE(window.picture.messages.empty());
 
     ASSERT_EQ(window.compute(), std::nullopt);
-    expectLines(window.picture.appended, sampleReport);
+    expectReport(window.picture.appended, sampleReport);
 
     // About 8'19" of angular misclosure, about 2'05" off every angle.
     EXPECT_NEAR(static_cast<double>(window.state.adjustment->angularMisclosure * 3600), 499.4, 0.1);
@@ -357,7 +353,7 @@ TEST(TraverseAdd, AFailedAddChangesNothing) {
         window.picture.fields[c.control] = good;
         window.adds(3 - c.row);
         ASSERT_EQ(window.compute(), std::nullopt);
-        expectLines(window.picture.appended, sampleReport);
+        expectReport(window.picture.appended, sampleReport);
     }
 }
 
@@ -371,7 +367,7 @@ TEST(TraverseCompute, KeepsTheEnteredTraverse) {
     ASSERT_EQ(twice.compute(), std::nullopt);
     const Lines& both = twice.picture.appended;
     ASSERT_EQ(both.size(), 20u);
-    expectLines(Lines(both.begin() + 10, both.end()), sampleReport);
+    expectReport(Lines(both.begin() + 10, both.end()), sampleReport);
 
     twice.picture.fields["Edit76"] = "5500,3";
     twice.picture.appended.clear();
@@ -392,7 +388,7 @@ TEST(TraverseCompute, KeepsTheEnteredTraverse) {
     fresh.start();
     fresh.adds(3);
     fresh.compute();
-    expectLines(continued.picture.appended, fresh.picture.appended);
+    expectReport(continued.picture.appended, fresh.picture.appended);
     EXPECT_EQ(fresh.picture.appended.size(), 11u);
 }
 
@@ -454,7 +450,7 @@ TEST(TraverseCompute, StopsWithoutAReportLineAndKeepsTheTraverse) {
         EXPECT_FALSE(window.state.adjustment.has_value());
         window.picture.fields[c.control] = good;
         ASSERT_EQ(window.compute(), std::nullopt);
-        expectLines(window.picture.appended, sampleReport);
+        expectReport(window.picture.appended, sampleReport);
     }
 
     Window flat;
@@ -485,7 +481,7 @@ TEST(TraverseReset, BackToIdleWithEmptyListsAndAFreshStartFollows) {
     window.start();
     window.adds(2);
     window.compute();
-    expectLines(window.picture.appended, sampleReport);
+    expectReport(window.picture.appended, sampleReport);
 }
 
 }  // namespace
