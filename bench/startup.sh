@@ -2,7 +2,7 @@
 # Start-up of geotasks against a plain Qt main window: each program runs from launch to the first paint of
 # its main window on the offscreen platform, alternately, RUNS times each (default 15); prints the medians
 # of CPU time (user + system) and peak memory of both, and their ratios.
-# The old resection benchmark is build/bench/geotasks_bench.
+# (The benchmark of one whole resection command is build/bench/geotasks_bench.)
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      builds the two programs in BUILD_DIR (default build) first
 set -euo pipefail
@@ -28,7 +28,8 @@ for ((i = 0; i < runs; ++i)); do
 done
 
 median() {  # file, column
-  sort -g -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  sort -g -k"$2","$2" "$1" |
+    awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 cpu_program=$(median "$samples/program" 1)
 cpu_plain=$(median "$samples/plain" 1)

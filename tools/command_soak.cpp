@@ -74,7 +74,8 @@ int main(int argc, char* argv[]) {
             click(windows.resection(), "Button1");
             click(windows.forwardIntersection(), "Button1");
             click(windows.linearIntersection(), "Button1");
-            for (const char* variant : {"Button1", "Button2", "Button4"}) click(windows.linearAngularIntersection(), variant);
+            for (const char* variant : {"Button1", "Button2", "Button4"})
+                click(windows.linearAngularIntersection(), variant);
             // A command that stops on a division by zero, its error box counted.
             type(windows.resection(), "Edit4", QStringLiteral("0"));
             click(windows.resection(), "Button1");

@@ -85,12 +85,15 @@ void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWo
         .secondCaption = wording.secondSolution, .x2 = outcome.second.x, .y2 = outcome.second.y, .dX = dX,
         .dY = dY, .betweenDifferences = ".  ", .firstErrorCaption = wording.firstError, .m1 = outcome.m1,
         .secondErrorCaption = wording.secondError, .m2 = outcome.m2,
-        .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров и СКП измерения угла в сек " + picture.text(fields::angleError)
+        .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
+                        " метров и СКП измерения угла в сек " + picture.text(fields::angleError)
     });
     std::move(report).appendTo(picture);
 }
 
-std::string distanceFromBLine(const TaskPicture& picture) { return "Расстояние ВР=" + picture.text(fields::distanceB); }
+std::string distanceFromBLine(const TaskPicture& picture) {
+    return "Расстояние ВР=" + picture.text(fields::distanceB);
+}
 std::string angleAtBLine(const TaskPicture& picture) { return "Угол РВА=" + picture.text(fields::angleB); }
 
 }  // namespace
