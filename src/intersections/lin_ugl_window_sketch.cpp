@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shell/sketch.h"
+
 namespace intersections {
 namespace {
 
@@ -19,9 +21,8 @@ void drawAngleArc(QPainter& painter, QPointF vertex, qreal radius, double fromDe
 
 }  // namespace
 
-QPixmap linearAngularSketch() {
-    QPixmap picture(105, 105);
-    picture.fill(Qt::white);
+QPixmap linearAngularSketch(qreal pixelRatio) {
+    QPixmap picture = shell::blankSketch(pixelRatio);
     QPainter painter(&picture);
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(11);

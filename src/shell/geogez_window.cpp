@@ -35,6 +35,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 
     auto* group = new QGroupBox(QStringLiteral("Выбор"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setStyleSheet(optionGroupStyle);
     group->setGeometry(16, 8, 233, 169);
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < chooserItems.size(); ++i) {
@@ -53,6 +54,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 void TForm4::showTaskWindow(std::size_t index) {
     QWidget* window = windows_[index];
     if (window == nullptr) return;
+    // A minimised window comes back as it was before it was minimised (maximised stays maximised).
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

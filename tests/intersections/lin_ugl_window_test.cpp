@@ -238,6 +238,12 @@ TEST_F(LinearAngularWindow, TabOrderFollowsTheFieldsThenTheReportAndTheButtons) 
     const QStringList order{"Edit1", "Edit2", "Edit3",  "Edit4", "Edit5",   "Edit6",   "Edit7",   "Edit8",  "Edit9",
                             "Edit10", "Edit11", "Edit12", "Edit13", "Memo1", "Button1", "Button2", "Button3", "Button4"};
     expectTabOrder(window, order);
+    // Each variant's walk meets only what it shows: its own compute button, and the fields it uses.
+    for (const char* variant : {"N15", "N11", "N12"}) {
+        SCOPED_TRACE(variant);
+        trigger(window, QString::fromLatin1(variant));
+        expectTabWalk(window, order);
+    }
 }
 
 }  // namespace
