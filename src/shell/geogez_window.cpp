@@ -35,7 +35,6 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 
     auto* group = new QGroupBox(QStringLiteral("Выбор"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setStyleSheet(optionGroupStyle);
     group->setGeometry(16, 8, 233, 169);
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < chooserItems.size(); ++i) {
@@ -49,6 +48,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
         if (previous != nullptr) QWidget::setTabOrder(previous, button);
         previous = button;
     }
+    // Styled once its buttons are in: buttons added to a styled group would lose the window font.
+    group->setStyleSheet(optionGroupStyle);
 }
 
 void TForm4::showTaskWindow(std::size_t index) {

@@ -87,7 +87,6 @@ QPushButton* TaskWindow::addButton(const QString& name, int x, int y, int w, int
 QGroupBox* TaskWindow::addGroupBox(const QString& name, int x, int y, int w, int h, const QString& caption) {
     auto* box = new QGroupBox(caption, client_);
     box->setObjectName(name);
-    box->setStyleSheet(optionGroupStyle);
     box->setGeometry(x, y, w, h);
     return box;
 }
@@ -295,6 +294,8 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
 void TaskWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        // Styled once their buttons are in: buttons added to a styled group would lose the window font.
+        for (QGroupBox* group : client_->findChildren<QGroupBox*>()) group->setStyleSheet(optionGroupStyle);
         resizeToDesign();
         if (!design_.position) centreOnScreen(this);
     }

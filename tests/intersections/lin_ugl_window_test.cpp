@@ -205,12 +205,17 @@ TEST_F(LinearAngularWindow, SaveAsOffersTheWindowsFileNameAndExitHides) {
 }
 
 // Each white cover hides its mark of the sketch and nothing else: the arc at Б (blue) in the second
-// variant, the label "Db" (green) in the third; the sides and stations (black) stay whole.
+// variant, the label "Db" (green) in the third; the sides and stations (black) stay whole. This runs once
+// more on displays scaled by 1.5 and by 2.
 TEST_F(LinearAngularWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
     const auto isArc = [](QColor c) { return c == intersections::sketchArcColour; };
     const auto isDistanceLabel = [](QColor c) { return c == intersections::sketchDistanceColour; };
     const auto isBlack = [](QColor c) { return c == QColor(Qt::black); };
-    const auto rightHalf = [](const QImage& image) { return image.copy(53, 0, 52, 105); };
+    // In the sketch's own coordinates, whatever the display's pixel ratio.
+    const auto rightHalf = [](const QImage& image) {
+        const qreal ratio = image.devicePixelRatio();
+        return image.copy(QRectF(53 * ratio, 0, 52 * ratio, 105 * ratio).toRect());
+    };
 
     const QImage whole = sketchOnScreen();
     ASSERT_GT(countPixels(rightHalf(whole), isArc), 0);

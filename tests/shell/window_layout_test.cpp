@@ -2,10 +2,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,7 +81,8 @@ TEST(WindowLayout, OnlyTheReportTakesTheExtraSize) {
     }
 }
 
-// Every option group has its title on its frame line, as the one-row groups of the traverse need it.
+// Every option group has its title on its frame line, as the one-row groups of the traverse need it, and
+// its buttons keep the window's font.
 TEST(WindowLayout, OptionGroupTitlesStandOnTheFrameLine) {
     std::vector<Window> windows(std::begin(taskWindows), std::end(taskWindows));
     windows.push_back(window<shell::TForm4>("chooser"));
@@ -97,6 +100,8 @@ TEST(WindowLayout, OptionGroupTitlesStandOnTheFrameLine) {
             const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
             EXPECT_LT(title.top(), frame.top());
             EXPECT_GT(title.bottom(), frame.top());
+            for (const QRadioButton* button : box->findChildren<QRadioButton*>())
+                EXPECT_EQ(button->font(), window->font()) << button->objectName().toStdString();
             ++groups;
         }
     }
@@ -133,7 +138,7 @@ TEST(WindowLayout, TheTraverseHeadingsReadEachAlone) {
 }
 
 // The sketches are drawn at the device pixel ratio of the display: as many device pixels as it shows.
-// This runs once at the normal scale and once more with the display scaled by 2.
+// This runs once at the normal scale and once more with the display scaled by 1.5 and by 2.
 TEST(WindowSketches, AreDrawnAtTheDisplaysPixelRatio) {
     const qreal ratio = qApp->devicePixelRatio();
     for (const Window& which : taskWindows) {
@@ -142,9 +147,9 @@ TEST(WindowSketches, AreDrawnAtTheDisplaysPixelRatio) {
         if (image == nullptr) continue;
         SCOPED_TRACE(which.name);
         const QPixmap sketch = image->pixmap();
+        const int deviceSide = int(std::ceil(105 * ratio));
         EXPECT_EQ(sketch.devicePixelRatio(), ratio);
-        EXPECT_EQ(sketch.size(), QSize(105, 105) * ratio);
-        EXPECT_EQ(sketch.deviceIndependentSize(), QSizeF(105, 105));
+        EXPECT_EQ(sketch.size(), QSize(deviceSide, deviceSide));
     }
     const struct {
         qreal ratio;
