@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkgconf
   qt6-base-dev
+  qt6-translations-l10n
   libgtest-dev googletest libbenchmark-dev
   poppler-utils
   fonts-liberation2

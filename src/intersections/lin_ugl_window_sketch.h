@@ -4,12 +4,14 @@
 #include <QPixmap>
 #include <QRect>
 
+#include "shell/sketch.h"
+
 namespace intersections {
 
 // The 105 × 105 sketch of the linear-angular intersection: the base from A (lower left) to Б (lower
 // right), P at the apex, the sides labelled "Da" and "Db", arcs marking the angles at A and at Б.
 // It is drawn so that the window's white shapes, in sketch coordinates, hide exactly one mark each.
-QPixmap linearAngularSketch();
+QPixmap linearAngularSketch(qreal pixelRatio = shell::sketchPixelRatio());
 
 inline constexpr QColor sketchArcColour{0, 0, 255};
 inline constexpr QColor sketchDistanceColour{0, 128, 0};

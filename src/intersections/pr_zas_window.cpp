@@ -102,7 +102,8 @@ TForm2::TForm2(QWidget* parent)
     edit("Edit15", 96, 132, 37);
     QPushButton* compute = addButton(QStringLiteral("Button1"), 164, 132, 75, 25, QStringLiteral("Вычисление"));
     QPushButton* clear = addButton(QStringLiteral("Button2"), 164, 164, 75, 25, QStringLiteral("Очистить"));
-    addClassLabel(QStringLiteral("Label12"), 8, 160);
+    // A long class caption wraps before "Очистить" rather than running into its frame.
+    addClassLabel(QStringLiteral("Label12"), 8, 160, 152);
 
     QGroupBox* modes = addGroupBox(QStringLiteral("GroupBox1"), 288, 120, 161, 69, QStringLiteral("Выбор"));
     QRadioButton* forward = addRadioButton(modes, QStringLiteral("RadioButton1"), 24, 20, 113, 17,

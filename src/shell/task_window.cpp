@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -52,6 +53,9 @@ TaskWindow::TaskWindow(TaskWindowDesign design, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
+    // The designed size is the smallest the window can be made.
+    client_->setMinimumSize(designedClientSize());
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     resizeToDesign();
     if (design_.position) move(*design_.position);
@@ -105,13 +109,15 @@ QLabel* TaskWindow::addPicture(const QString& name, int x, int y, int w, int h, 
 
 ReportPanel* TaskWindow::addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar) {
     report_ = new ReportPanel(client_);
-    report_->setGeometry(x, y, w, h);
+    designedReport_ = QRect(x, y, w, h);
+    fitReportToClient();
     report_->setPlainText(initialText);
     report_->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     return report_;
 }
 
-QLabel* TaskWindow::addClassLabel(const QString& name, int x, int y) {
+QLabel* TaskWindow::addClassLabel(const QString& name, int x, int y, int maxWidth) {
+    classLabelMaxWidth_ = maxWidth;
     classLabel_ = addLabel(name, x, y, name);
     classLabel_->hide();
     return classLabel_;
@@ -139,14 +145,25 @@ void TaskWindow::addMenuSeparator(QMenu* menu, const QString& name) {
 
 void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& command) {
     survey::TaskPicture picture = takePicture();
-    std::optional<std::string> error;
+    std::optional<survey::CommandFailure> failure;
     try {
-        error = survey::runCommand(picture, command);
+        failure = survey::tryCommand(picture, command);
     } catch (const std::exception& fault) {
-        error = fault.what();
+        failure = survey::CommandFailure{fault.what(), {}};
     }
     applyPicture(picture);
-    if (error) userDialogs().showError(this, fromUtf8(*error));
+    if (!failure) return;
+    userDialogs().showError(this, fromUtf8(failure->message));
+    if (!failure->field.empty()) showFailedField(fromUtf8(failure->field));
+}
+
+// A field that stopped a command takes the focus with its whole text selected, so that the user sees
+// which one it is and can type over it; a field the window does not show now is left alone.
+void TaskWindow::showFailedField(const QString& control) {
+    auto* edit = client_->findChild<QLineEdit*>(control);
+    if (edit == nullptr || !edit->isVisibleTo(this)) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 survey::TaskPicture TaskWindow::takePicture() const {
@@ -179,11 +196,17 @@ void TaskWindow::applyPicture(const survey::TaskPicture& picture) {
     }
     if (classLabel_ != nullptr) {
         classLabel_->setText(fromUtf8(picture.label.text));
+        classLabel_->setWordWrap(false);
         classLabel_->adjustSize();
+        if (classLabelMaxWidth_ > 0 && classLabel_->width() > classLabelMaxWidth_) {
+            classLabel_->setWordWrap(true);
+            classLabel_->resize(classLabelMaxWidth_, classLabel_->heightForWidth(classLabelMaxWidth_));
+        }
         classLabel_->setProperty("red", picture.label.red);
-        QPalette palette = classLabel_->palette();
-        palette.setColor(QPalette::WindowText,
-                         picture.label.red ? QColor(255, 0, 0) : client_->palette().color(QPalette::WindowText));
+        // Red is the label's own colour; otherwise it takes the window's palette as it stands whenever it
+        // is drawn, a palette changed later included.
+        QPalette palette;
+        if (picture.label.red) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         classLabel_->setPalette(palette);
         classLabel_->setVisible(picture.label.visible);
     }
@@ -235,18 +258,48 @@ void TaskWindow::setTabOrderChain(const QStringList& controlNames) {
     }
 }
 
+QSize TaskWindow::designedClientSize() const {
+    return {design_.outerSize.width() - frameWidth,
+            design_.outerSize.height() - captionAndFrameHeight - (design_.hasMenu ? designedMenuHeight : 0)};
+}
+
 // The client area gets its designed size; the menu bar, whose height is known once its items are in
 // place, comes on top of it.
 void TaskWindow::resizeToDesign() {
-    const int clientWidth = design_.outerSize.width() - frameWidth;
-    const int clientHeight =
-        design_.outerSize.height() - captionAndFrameHeight - (design_.hasMenu ? designedMenuHeight : 0);
-    resize(clientWidth, clientHeight + (design_.hasMenu ? menuBar()->sizeHint().height() : 0));
+    const QSize clientSize = designedClientSize();
+    resize(clientSize.width(), clientSize.height() + (design_.hasMenu ? menuBar()->sizeHint().height() : 0));
+}
+
+// Every control keeps its designed place; the report panel alone takes whatever the client area has
+// beyond its designed size, in width and in height.
+void TaskWindow::fitReportToClient() {
+    if (report_ == nullptr) return;
+    const QSize extra = (client_->size() - designedClientSize()).expandedTo(QSize(0, 0));
+    report_->setGeometry(designedReport_.adjusted(0, 0, extra.width(), extra.height()));
+}
+
+bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) fitReportToClient();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter and the keypad's Enter press the push button that has the focus, as Space does.
+void TaskWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && plain && button != nullptr && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TaskWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        // Styled once their buttons are in: buttons added to a styled group would lose the window font.
+        for (QGroupBox* group : client_->findChildren<QGroupBox*>()) group->setStyleSheet(optionGroupStyle);
         resizeToDesign();
         if (!design_.position) centreOnScreen(this);
     }

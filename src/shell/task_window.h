@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -80,10 +81,12 @@ protected:
                                  const QString& caption);
     // A picture (Image1, ...) at its designed place.
     QLabel* addPicture(const QString& name, int x, int y, int w, int h, const QPixmap& pixmap);
-    // The report panel Memo1 at its designed place, with its initial text.
+    // The report panel Memo1 at its designed place, with its initial text. It alone grows when the window
+    // is made larger than designed; the designed size is the window's smallest.
     ReportPanel* addReport(int x, int y, int w, int h, const QString& initialText, bool verticalScrollBar);
-    // The class label: hidden, showing its design caption (its object name).
-    QLabel* addClassLabel(const QString& name, int x, int y);
+    // The class label: hidden, showing its design caption (its object name). A caption wider than
+    // `maxWidth` (when given) is wrapped onto more lines within that width.
+    QLabel* addClassLabel(const QString& name, int x, int y, int maxWidth = 0);
 
     // The File menu N1 with the given caption ("Файл" or "&Файл").
     QMenu* addFileMenu(const QString& caption);
@@ -106,16 +109,23 @@ protected:
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLabel* classLabel_ = nullptr;
 
 private:
+    void showFailedField(const QString& control);
     void writeReport(const QString& path);
+    QSize designedClientSize() const;
     void resizeToDesign();
+    void fitReportToClient();
 
     TaskWindowDesign design_;
     QWidget* client_ = nullptr;
     ReportPanel* report_ = nullptr;
+    QRect designedReport_;
+    int classLabelMaxWidth_ = 0;
     QString separator_;
     QString acceptedSavePath_;
     bool placed_ = false;

@@ -20,11 +20,6 @@ constexpr int nameWidth = 73;
 constexpr int numberWidth = 61;
 constexpr int editHeight = 21;
 
-// The class groups are one row high: their captions sit on the frame line, as the designed boxes have them.
-const QString classGroupStyle = QStringLiteral(
-    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
-
 }  // namespace
 
 TForm6::TForm6(QWidget* parent)
@@ -54,7 +49,6 @@ TForm6::TForm6(QWidget* parent)
         ->setChecked(true);
     addRadioButton(network, QStringLiteral("RadioButton7"), 72, 14, 54, 17, QStringLiteral("АС-1"));
     addRadioButton(network, QStringLiteral("RadioButton8"), 128, 14, 54, 17, QStringLiteral("АС-2"));
-    for (QGroupBox* group : {shape, error, network}) group->setStyleSheet(classGroupStyle);
 
     QPushButton* start = addButton(QStringLiteral("Button1"), 264, 35, 57, 25, QStringLiteral("Начало"));
     QPushButton* add = addButton(QStringLiteral("Button2"), 324, 36, 89, 25, QStringLiteral("Добавить пункт"));
@@ -62,8 +56,9 @@ TForm6::TForm6(QWidget* parent)
     QPushButton* reset = addButton(QStringLiteral("Button4"), 584, 8, 75, 25, QStringLiteral("Сброс"));
 
     addLabel(QStringLiteral("Label6"), 76, 32, QStringLiteral("Пункт"));
-    addLabel(QStringLiteral("Label7"), 132, 32, QStringLiteral("Направление"));
-    addLabel(QStringLiteral("Label8"), 200, 32, QStringLiteral("Расстояние"));
+    // The angle and leg headings stand a few pixels apart over their columns, so that each reads alone.
+    addLabel(QStringLiteral("Label7"), 128, 32, QStringLiteral("Направление"));
+    addLabel(QStringLiteral("Label8"), 203, 32, QStringLiteral("Расстояние"));
     addLabel(QStringLiteral("Label2"), 552, 32, QStringLiteral("Х"));  // Cyrillic
     addLabel(QStringLiteral("Label3"), 616, 32, QStringLiteral("Y"));
 
