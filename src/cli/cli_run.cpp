@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "build_identity.h"
 #include "cli/cli_task.h"
 #include "cli/json.h"
 #include "survey/command_runner.h"
@@ -20,7 +21,8 @@ constexpr std::string_view usageText =
     "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it\n"
     "  --json         print one JSON object instead of the report text\n"
     "  --fields       list the task's fields (control name, what it holds, sample text) and exit\n"
-    "  --help\n";
+    "  --help\n"
+    "  --version      print the version and exit\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -35,6 +37,7 @@ struct Request {
     bool json = false;
     bool listFields = false;
     bool help = false;
+    bool version = false;
 };
 
 const CliTask* findTask(std::string_view name) {
@@ -65,6 +68,10 @@ Request parse(const std::vector<std::string>& arguments) {
     if (arguments.empty()) throw UsageError("no task given");
     if (arguments[0] == "--help") {
         request.help = true;
+        return request;
+    }
+    if (arguments[0] == "--version") {
+        request.version = true;
         return request;
     }
     request.task = findTask(arguments[0]);
@@ -169,6 +176,10 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     if (request.help) {
         printUsage(out);
+        return 0;
+    }
+    if (request.version) {
+        out << "geotasks-cli " << build_identity::version << '\n';
         return 0;
     }
     const CliTask& task = *request.task;
