@@ -1,5 +1,6 @@
-# The program's identity: its version lives in project() alone, its application id here alone. The code reads
-# both from a generated header; the installed file names and the Debian package take them from these variables.
+# The program's identity: its version is set in project() alone, its application id here. The code reads both from
+# a generated header, the install rules and the Debian package from these variables; the files under data/ are
+# named after the application id and name it inside.
 set(GEOTASKS_APPLICATION_ID io.github.geotasks.Geotasks)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_identity.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/build_identity.h
