@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing geotasks need, when any is missing.
+#   scripts/install-dependencies.sh [package] [package-checks]
+# "package" adds what making the Debian package needs, "package-checks" what checking it needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,13 @@ packages=(
   poppler-utils
   fonts-liberation2
 )
+for group in "$@"; do
+  case "$group" in
+    package) packages+=(dpkg-dev file) ;;
+    package-checks) packages+=(desktop-file-utils appstream lintian) ;;
+    *) echo "install-dependencies.sh: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
