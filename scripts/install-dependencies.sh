@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing geotasks need, when any is missing.
+#   scripts/install-dependencies.sh [package] [package-checks]
+# "package" adds what making the Debian package needs, "package-checks" what checking it needs.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkgconf
   qt6-base-dev
+  qt6-translations-l10n
   libgtest-dev googletest libbenchmark-dev
   poppler-utils
   fonts-liberation2
 )
+for group in "$@"; do
+  case "$group" in
+    package) packages+=(dpkg-dev file) ;;
+    package-checks) packages+=(desktop-file-utils appstream lintian) ;;
+    *) echo "install-dependencies.sh: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,12 +1,17 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "shell/report_panel.h"
 
@@ -98,6 +103,58 @@ void expectTabOrder(const QWidget& window, const QStringList& order) {
         current = window.findChild<QWidget*>(order[i]);
         ASSERT_NE(current, nullptr) << order[i].toStdString();
     }
+}
+
+bool showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClick(focused, key, modifiers);
+}
+
+QString focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+}
+
+void expectTabWalk(QWidget& window, const QStringList& order) {
+    ASSERT_TRUE(showActive(window));
+    QStringList shown;
+    for (const QString& name : order) {
+        const auto* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        // Tab enters a group of radio buttons at its chosen one; the arrow keys move within the group.
+        const auto* radio = qobject_cast<const QRadioButton*>(control);
+        if (radio != nullptr && radio->autoExclusive() && !radio->isChecked()) continue;
+        if (control->isVisible() && control->isEnabled()) shown << name;
+    }
+    const QString report = reportText(window);
+    window.findChild<QWidget*>(shown.first())->setFocus(Qt::TabFocusReason);
+
+    // Each walk goes round once and a little further, so that a trapped focus shows as repeated names.
+    const auto walk = [&shown](Qt::KeyboardModifiers modifiers) {
+        QStringList met{focusName()};
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            pressKey(Qt::Key_Tab, modifiers);
+            met << focusName();
+        }
+        return met;
+    };
+    QStringList forward = shown;
+    forward << shown.first();
+    EXPECT_EQ(walk(Qt::NoModifier), forward);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(walk(Qt::ShiftModifier), backward);
+    EXPECT_EQ(reportText(window), report);
 }
 
 QString pdfText(const QString& pdfPath) {

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <QRect>
+#include <QSize>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "shell/user_dialogs.h"
 
 class QPrinter;
+
+// Readable test messages for the Qt values that tests compare.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
+inline void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
+inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 
 namespace testing_support {
 
@@ -50,6 +63,16 @@ QString reportText(const QWidget& window);
 QStringList menuItems(const QWidget& window, const QString& menu);
 // Checks that Tab moves through the named controls in this order (controls that take no focus skipped).
 void expectTabOrder(const QWidget& window, const QStringList& order);
+// Shows the window, makes it the active one and waits until it is; false when it did not become active.
+bool showActive(QWidget& window);
+// Presses and releases a key on the widget that has the keyboard focus, as a user's key press arrives.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The object name of the widget that has the keyboard focus, "" for none.
+QString focusName();
+// Walks the shown window with real Tab presses from the first control of `order` round to it again, and
+// back with Shift+Tab: the walk meets the controls of `order` that are shown (of a group of radio buttons
+// the chosen one), in that order, and the report panel's text is the same at the end.
+void expectTabWalk(QWidget& window, const QStringList& order);
 // The text pdftotext reads from a PDF file (layout kept).
 QString pdfText(const QString& pdfPath);
 // The raw bytes of a file.

@@ -1,14 +1,19 @@
 #include <QApplication>
 
 #include "app/program_windows.h"
+#include "build_identity.h"
 #include "shell/application_identity.h"
 #include "shell/first_paint.h"
+#include "shell/qt_translations.h"
 #include "shell/task_chooser.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("geotasks"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build_identity::version));
+    QApplication::setDesktopFileName(QString::fromLatin1(build_identity::applicationId));
     QApplication::setWindowIcon(shell::programIcon());
+    const auto qtTranslations = shell::installQtTranslations(QLocale::system());
 
     app::ProgramWindows windows;
     shell::quitAfterFirstPaintIfAsked(windows.chooser());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "build_identity.h"
 #include "cli/cli_task.h"
 #include "cli/json.h"
 #include "cli/utf8_text.h"
@@ -22,7 +23,8 @@ constexpr std::string_view usageText =
     "                 not a digit, a sign, E or e, a space or a control character\n"
     "  --json         print one JSON object instead of the report text\n"
     "  --fields       list the task's fields (control name, what it holds, sample text) and exit\n"
-    "  --help\n";
+    "  --help\n"
+    "  --version      print the version and exit\n";
 
 constexpr std::string_view usageEnding =
     "Output is UTF-8: a byte of a given text that is not part of a valid UTF-8 character is written as U+FFFD.\n"
@@ -41,6 +43,7 @@ struct Request {
     bool json = false;
     bool listFields = false;
     bool help = false;
+    bool version = false;
 };
 
 const CliTask* findTask(std::string_view name) {
@@ -73,6 +76,10 @@ Request parse(const std::vector<std::string>& arguments) {
     if (arguments.empty()) throw UsageError("no task given");
     if (arguments[0] == "--help") {
         request.help = true;
+        return request;
+    }
+    if (arguments[0] == "--version") {
+        request.version = true;
         return request;
     }
     request.task = findTask(arguments[0]);
@@ -181,6 +188,10 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
     if (request.help) {
         printUsage(out);
+        return 0;
+    }
+    if (request.version) {
+        out << "geotasks-cli " << build_identity::version << '\n';
         return 0;
     }
     const CliTask& task = *request.task;

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "build_identity.h"
+
 namespace shell {
 
 QFont windowFont() {
@@ -14,10 +16,8 @@ QFont windowFont() {
     return font;
 }
 
-namespace {
-
 // A triangle of control points with the sight lines to a determined point in its middle.
-QPixmap iconPicture(int size) {
+QPixmap programIconPicture(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -38,13 +38,11 @@ QPixmap iconPicture(int size) {
     return pixmap;
 }
 
-}  // namespace
-
 QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon drawn;
-        for (int size : {16, 32, 48, 64}) drawn.addPixmap(iconPicture(size));
-        return drawn;
+        for (int size : {16, 32, 48, 64}) drawn.addPixmap(programIconPicture(size));
+        return QIcon::fromTheme(QString::fromLatin1(build_identity::applicationId), drawn);
     }();
     return icon;
 }

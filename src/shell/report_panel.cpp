@@ -1,6 +1,7 @@
 #include "shell/report_panel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,17 @@ ReportPanel::ReportPanel(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab and Shift+Tab pass on to the next control in the tab order instead of typing into the report.
+    setTabChangesFocus(true);
+}
+
+// Enter is the key that presses buttons; in the report, the program's own text, it does nothing.
+void ReportPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void ReportPanel::appendLine(const QString& line) {

@@ -5,7 +5,8 @@
 
 namespace shell {
 
-// The report panel Memo1: an editable, word-wrapped plain-text field whose text is a list of lines.
+// The report panel Memo1: an editable, word-wrapped plain-text field whose text is a list of lines. In the
+// tab order it is a stop like any control: Tab moves on, and neither Tab nor Enter types into it.
 class ReportPanel : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,6 +16,9 @@ public:
     void appendLine(const QString& line);
     // The panel's display rows: its lines as the panel wraps them.
     QStringList displayRows() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace shell

@@ -49,11 +49,15 @@ TaskChooser::TaskChooser(QWidget* parent) : QWidget(parent) {
         if (previous != nullptr) QWidget::setTabOrder(previous, button);
         previous = button;
     }
+    // Styled once its buttons are in: buttons added to a styled group would lose the window font.
+    group->setStyleSheet(optionGroupStyle);
 }
 
 void TaskChooser::showTaskWindow(std::size_t index) {
     QWidget* window = windows_ ? windows_(static_cast<int>(index) + 1) : nullptr;
     if (window == nullptr) return;
+    // A minimised window comes back as it was before it was minimised (maximised stays maximised).
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

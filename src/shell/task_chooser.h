@@ -8,7 +8,8 @@ class QRadioButton;
 namespace shell {
 
 // The main window TForm4 "Геодезические задачи": the task chooser. Each radio button shows its window
-// when it becomes selected; choosing the button already selected does nothing.
+// when it becomes selected, restored if it was minimised, raised and active; choosing the button already
+// selected does nothing.
 class TaskChooser : public QWidget {
     Q_OBJECT
 public:

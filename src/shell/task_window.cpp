@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,9 @@ TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* p
     setAttribute(Qt::WA_QuitOnClose, false);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
+    // The designed size is the smallest the window can be made.
+    client_->setMinimumSize(designedClientSize());
+    client_->installEventFilter(this);
     setCentralWidget(client_);
     resizeToDesign();
     if (!form_.centred) move(form_.left, form_.top);
@@ -107,6 +111,8 @@ void TaskWindow::buildControls() {
         case ControlKind::classLabel:
             // Hidden, showing its design caption (its object name) until a computation sets it.
             classLabel_ = newLabel(control, client_, qtText(control.name));
+            // A long class caption wraps within the label's designed width, when it has one.
+            classLabelMaxWidth_ = control.place.width;
             widget = classLabel_;
             widget->hide();
             break;
@@ -140,7 +146,8 @@ void TaskWindow::buildControls() {
         case ControlKind::cover: widget = newCover(control, client_); break;
         case ControlKind::report:
             report_ = new ReportPanel(client_);
-            report_->setGeometry(control.place.left, control.place.top, control.place.width, control.place.height);
+            designedReport_ = QRect(control.place.left, control.place.top, control.place.width, control.place.height);
+            fitReportToClient();
             report_->setPlainText(text);
             report_->setVerticalScrollBarPolicy((control.look & survey::scrollBar) != 0 ? Qt::ScrollBarAlwaysOn
                                                                                         : Qt::ScrollBarAlwaysOff);
@@ -219,14 +226,25 @@ void TaskWindow::showVariant(int variant) {
 
 void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& command) {
     survey::TaskPicture picture = takePicture();
-    std::optional<std::string> error;
+    std::optional<survey::CommandFailure> failure;
     try {
-        error = survey::runCommand(picture, command);
+        failure = survey::tryCommand(picture, command);
     } catch (const std::exception& fault) {
-        error = fault.what();
+        failure = survey::CommandFailure{fault.what(), {}};
     }
     applyPicture(picture);
-    if (error) userDialogs().showError(this, fromUtf8(*error));
+    if (!failure) return;
+    userDialogs().showError(this, fromUtf8(failure->message));
+    if (!failure->field.empty()) showFailedField(fromUtf8(failure->field));
+}
+
+// A field that stopped a command takes the focus with its whole text selected, so that the user sees
+// which one it is and can type over it; a field the window does not show now is left alone.
+void TaskWindow::showFailedField(const QString& control) {
+    auto* edit = client_->findChild<QLineEdit*>(control);
+    if (edit == nullptr || !edit->isVisibleTo(this)) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 survey::TaskPicture TaskWindow::takePicture() const {
@@ -259,11 +277,17 @@ void TaskWindow::applyPicture(const survey::TaskPicture& picture) {
     }
     if (classLabel_ != nullptr) {
         classLabel_->setText(fromUtf8(picture.label.text));
+        classLabel_->setWordWrap(false);
         classLabel_->adjustSize();
+        if (classLabelMaxWidth_ > 0 && classLabel_->width() > classLabelMaxWidth_) {
+            classLabel_->setWordWrap(true);
+            classLabel_->resize(classLabelMaxWidth_, classLabel_->heightForWidth(classLabelMaxWidth_));
+        }
         classLabel_->setProperty("red", picture.label.red);
-        QPalette palette = classLabel_->palette();
-        palette.setColor(QPalette::WindowText,
-                         picture.label.red ? QColor(255, 0, 0) : client_->palette().color(QPalette::WindowText));
+        // Red is the label's own colour; otherwise it takes the window's palette as it stands whenever it
+        // is drawn, a palette changed later included.
+        QPalette palette;
+        if (picture.label.red) palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         classLabel_->setPalette(palette);
         classLabel_->setVisible(picture.label.visible);
     }
@@ -306,18 +330,49 @@ void TaskWindow::printReport() {
         userDialogs().showError(this, QStringLiteral("Printing failed."));
 }
 
+QSize TaskWindow::designedClientSize() const {
+    const bool hasMenu = !form_.menus.empty();
+    return {form_.outerWidth - frameWidth,
+            form_.outerHeight - captionAndFrameHeight - (hasMenu ? designedMenuHeight : 0)};
+}
+
 // The client area gets its designed size; the menu bar, whose height is known once its items are in
 // place, comes on top of it.
 void TaskWindow::resizeToDesign() {
-    const bool hasMenu = !form_.menus.empty();
-    const int clientWidth = form_.outerWidth - frameWidth;
-    const int clientHeight = form_.outerHeight - captionAndFrameHeight - (hasMenu ? designedMenuHeight : 0);
-    resize(clientWidth, clientHeight + (hasMenu ? menuBar()->sizeHint().height() : 0));
+    const QSize clientSize = designedClientSize();
+    resize(clientSize.width(), clientSize.height() + (form_.menus.empty() ? 0 : menuBar()->sizeHint().height()));
+}
+
+// Every control keeps its designed place; the report panel alone takes whatever the client area has
+// beyond its designed size, in width and in height.
+void TaskWindow::fitReportToClient() {
+    if (report_ == nullptr) return;
+    const QSize extra = (client_->size() - designedClientSize()).expandedTo(QSize(0, 0));
+    report_->setGeometry(designedReport_.adjusted(0, 0, extra.width(), extra.height()));
+}
+
+bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) fitReportToClient();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter and the keypad's Enter press the push button that has the focus, as Space does.
+void TaskWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && plain && button != nullptr && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TaskWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
+        // Styled once their buttons are in: buttons added to a styled group would lose the window font.
+        for (QGroupBox* group : client_->findChildren<QGroupBox*>()) group->setStyleSheet(optionGroupStyle);
         resizeToDesign();
         if (form_.centred) centreOnScreen(this);
     }

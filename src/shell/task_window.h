@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -78,19 +80,29 @@ protected:
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
     void setDesignedTabOrder();
+    void showFailedField(const QString& control);
     void writeReport(const QString& path);
+    QSize designedClientSize() const;
     void resizeToDesign();
+    void fitReportToClient();
 
     const survey::Form& form_;
     Computation compute_;
     QWidget* client_ = nullptr;
     ReportPanel* report_ = nullptr;
+    // The report panel's designed place; it alone grows when the window is made larger than designed,
+    // the designed size being the window's smallest.
+    QRect designedReport_;
     QLabel* classLabel_ = nullptr;
+    // A class caption wider than this (when not 0) is wrapped onto more lines within this width.
+    int classLabelMaxWidth_ = 0;
     QString separator_;
     QString acceptedSavePath_;
     bool placed_ = false;

@@ -11,4 +11,16 @@ public:
     explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A command stopped because the text of one of the window's fields is not a number; the message is the
+// same as for any other text that is not a number, and the field is named beside it.
+class FieldReadError : public CommandError {
+public:
+    FieldReadError(const std::string& message, std::string control)
+        : CommandError(message), control_(std::move(control)) {}
+    const std::string& control() const { return control_; }
+
+private:
+    std::string control_;
+};
+
 }  // namespace survey

@@ -5,14 +5,22 @@
 
 namespace survey {
 
-std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
+std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
     clearArithmeticFaults();
     try {
         command(picture);
+    } catch (const FieldReadError& error) {
+        return CommandFailure{error.what(), error.control()};
     } catch (const CommandError& error) {
-        return std::string(error.what());
+        return CommandFailure{error.what(), {}};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
+    std::optional<CommandFailure> failure = tryCommand(picture, command);
+    if (!failure) return std::nullopt;
+    return std::move(failure->message);
 }
 
 }  // namespace survey

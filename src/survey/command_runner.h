@@ -8,8 +8,17 @@
 
 namespace survey {
 
-// Runs one command on a picture from a clean floating-point state. Returns the error box's text when the
-// command stopped on an error; what it did before stays in the picture either way.
+// Why a command stopped: the error box's text and, when the text of a field was not a number, that field.
+struct CommandFailure {
+    std::string message;
+    std::string field;  // empty when the command stopped on anything else
+};
+
+// Runs one command on a picture from a clean floating-point state. Returns why it stopped when it stopped
+// on an error; what it did before stays in the picture either way.
+std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
+
+// The same, returning only the error box's text.
 std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
 
 }  // namespace survey

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "survey/arithmetic_faults.h"
+#include "survey/command_error.h"
 #include "survey/number_reading.h"
 
 namespace survey {
@@ -21,7 +22,16 @@ const std::string& TaskPicture::text(std::string_view control) const {
     return found->second;
 }
 
-Real TaskPicture::number(std::string_view control) const { return readNumber(text(control), separator); }
+Real TaskPicture::number(std::string_view control) const {
+    const std::string& fieldText = text(control);
+    // A fault pending from an earlier step is raised as it is: it is no fault of this field.
+    raisePendingArithmeticFault();
+    try {
+        return readNumber(fieldText, separator);
+    } catch (const CommandError& error) {
+        throw FieldReadError(error.what(), std::string(control));
+    }
+}
 
 bool TaskPicture::isChecked(std::string_view control) const {
     const auto found = checked.find(control);

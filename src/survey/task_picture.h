@@ -37,6 +37,7 @@ public:
     std::vector<std::string> messages;
 
     const std::string& text(std::string_view control) const;
+    // The field's text as a number; a text that is not a number stops the command with a FieldReadError.
     Real number(std::string_view control) const;
     bool isChecked(std::string_view control) const;
 

@@ -49,7 +49,8 @@ constexpr std::array controls{
     Control{angleError, edit, {96, 132, 37, 21}, "15", "mean square error of an angle, seconds of arc", 15, 17},
     Control{"Button1", button, {164, 132, 75, 25}, "Вычисление", {}, 0, 15, {}, 0, compute},
     Control{"Button2", button, {164, 164, 75, 25}, "Очистить", {}, 0, 20, {}, 0, clearReport},
-    Control{"Label12", classLabel, {8, 160}},
+    // A long class caption wraps before "Очистить" rather than running into its frame.
+    Control{"Label12", classLabel, {8, 160, 152}},
     Control{"GroupBox1", groupBox, {288, 120, 161, 69}, "Выбор"},
     Control{forwardMode, radioButton, {24, 20, 113, 17}, "Прямая засечка", {}, 0, 18, "GroupBox1", survey::checked},
     Control{combinedMode, radioButton, {24, 44, 113, 17}, "Комбинированная", {}, 0, 19, "GroupBox1"},

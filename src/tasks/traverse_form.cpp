@@ -43,8 +43,9 @@ constexpr std::array classAndKnownPoints{
     Control{"Button4", button, {584, 8, 75, 25}, "Сброс", {}, 0, 9, {}, 0, reset},
 
     Control{"Label6", label, {76, 32}, "Пункт"},
-    Control{"Label7", label, {132, 32}, "Направление"},
-    Control{"Label8", label, {200, 32}, "Расстояние"},
+    // The angle and leg headings stand a few pixels apart over their columns, so that each reads alone.
+    Control{"Label7", label, {128, 32}, "Направление"},
+    Control{"Label8", label, {203, 32}, "Расстояние"},
     Control{"Label2", label, {552, 32}, "Х"},  // Cyrillic
     Control{"Label3", label, {616, 32}, "Y"},
 

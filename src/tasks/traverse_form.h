@@ -34,12 +34,10 @@ inline constexpr survey::Field networkAC04{"RadioButton6"};
 inline constexpr survey::Field networkAC1{"RadioButton7"};
 inline constexpr survey::Field networkAC2{"RadioButton8"};
 
-// The class groups, the buttons "Начало", "Добавить пункт", "Вычисление", "Сброс", the hidden lists.
-inline constexpr std::string_view classGroups[] = {"GroupBox1", "GroupBox2", "GroupBox3"};
+// The buttons "Начало", "Добавить пункт", "Вычисление" that the stage of the traverse shows.
 inline constexpr std::string_view startButton = "Button1";
 inline constexpr std::string_view addButton = "Button2";
 inline constexpr std::string_view computeButton = "Button3";
-inline constexpr int listCount = 8;
 
 const survey::Form& form();
 

@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
+
+#include "shell/sketch.h"
 
 namespace windows {
 namespace {
@@ -19,14 +22,19 @@ void drawAngleArc(QPainter& painter, QPointF vertex, qreal radius, double fromDe
 
 }  // namespace
 
-QPixmap linearAngularSketch() {
-    QPixmap picture(105, 105);
-    picture.fill(Qt::white);
+QPixmap linearAngularSketch(qreal pixelRatio) {
+    QPixmap picture = shell::blankSketch(pixelRatio);
     QPainter painter(&picture);
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
+    // Unsmoothed lines of one pixel fill the pixel to the right of and below each point they pass; a
+    // line drawn over more device pixels is centred on its points instead. Half a pixel across puts it
+    // on the very pixels it fills at the normal scale, beside the covers and not under them.
+    const qreal shift = pixelRatio != 1.0 ? 0.5 : 0.0;
+    painter.translate(shift, shift);
+    const QRectF arcCover = QRectF(sketchArcAtBCover).translated(-shift, -shift);
 
     // The base lies one row below the arc's cover, and the side Б–P passes through the cover's top
     // right corner, so that the cover hides the arc at Б and none of the sides.
@@ -34,15 +42,22 @@ QPixmap linearAngularSketch() {
     const QPointF coverCorner(sketchArcAtBCover.right() + 1, sketchArcAtBCover.top());
     const qreal radiusAtB = std::hypot(b.x() - coverCorner.x(), b.y() - coverCorner.y());
 
-    // Arcs first: where an arc ends on a side, the side is drawn over it.
+    // Arcs first: where an arc ends on a side, the side is drawn over it. The arc at Б stays within its
+    // cover and the sides keep out of it, also where a line spans more than one device pixel.
     painter.setPen(QPen(sketchArcColour, 1));
     drawAngleArc(painter, a, 14, 0, degreesOf(a, p));
+    painter.setClipRect(arcCover);
     drawAngleArc(painter, b, radiusAtB, degreesOf(b, p), 180);
 
+    QPainterPath outsideCover;
+    outsideCover.addRect(QRectF(-shift, -shift, 105, 105));
+    outsideCover.addRect(arcCover);
+    painter.setClipPath(outsideCover);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(a, b);
     painter.drawLine(a, p);
     painter.drawLine(b, p);
+    painter.setClipping(false);
 
     painter.setPen(sketchDistanceColour);
     painter.drawText(QPointF(6, 50), QStringLiteral("Da"));

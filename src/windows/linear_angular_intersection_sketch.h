@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include "shell/sketch.h"
+
 #include "tasks/linear_angular_intersection_form.h"
 
 namespace windows {
@@ -11,7 +13,7 @@ namespace windows {
 // The 105 × 105 sketch of the linear-angular intersection: the base from A (lower left) to Б (lower
 // right), P at the apex, the sides labelled "Da" and "Db", arcs marking the angles at A and at Б.
 // It is drawn so that the window's white shapes, in sketch coordinates, hide exactly one mark each.
-QPixmap linearAngularSketch();
+QPixmap linearAngularSketch(qreal pixelRatio = shell::sketchPixelRatio());
 
 inline constexpr QColor sketchArcColour{0, 0, 255};
 inline constexpr QColor sketchDistanceColour{0, 128, 0};

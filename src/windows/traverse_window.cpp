@@ -1,6 +1,5 @@
 #include "windows/traverse_window.h"
 
-#include <QGroupBox>
 #include <QHideEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,15 +12,9 @@ namespace {
 
 namespace traverse = tasks::traverse;
 
-// The class groups are one row high: their captions sit on the frame line, as the designed boxes have them.
-const QString classGroupStyle = QStringLiteral(
-    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
-
 }  // namespace
 
 TraverseWindow::TraverseWindow(QWidget* parent) : shell::TaskWindow(traverse::form(), {}, parent) {
-    for (std::string_view group : traverse::classGroups) named<QGroupBox>(group)->setStyleSheet(classGroupStyle);
     showTraverse();
 }
 

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/program_windows.h"
@@ -89,6 +90,30 @@ TEST(TaskChooser, ChoosingTheSelectedButtonAgainDoesNothingAndHiddenWindowsKeepT
     EXPECT_EQ(controlText(resection, QStringLiteral("Edit16")), QStringLiteral("Новая"));
     EXPECT_EQ(reportText(resection), report);
     EXPECT_EQ(controlText(resection, QStringLiteral("Label14")), QStringLiteral("AC-0,4"));
+}
+
+// Choosing a task brings its window back from any state: restored, raised and active; one that was
+// maximised before it was minimised comes back maximised.
+TEST(TaskChooser, ChoosingAMinimisedWindowRestoresItAndMakesItActive) {
+    app::ProgramWindows windows;
+    windows.chooser().show();
+    auto& resection = windows.resection();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        chooser(windows, 2)->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&resection));
+        if (maximised) resection.showMaximized();
+        resection.showMinimized();
+        ASSERT_TRUE(resection.isMinimized());
+        chooser(windows, 3)->click();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.linearIntersection()));
+
+        chooser(windows, 2)->click();
+        EXPECT_TRUE(resection.isVisible());
+        EXPECT_FALSE(resection.isMinimized());
+        EXPECT_EQ(resection.isMaximized(), maximised);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&resection));
+    }
 }
 
 TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {

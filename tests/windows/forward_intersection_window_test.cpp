@@ -127,6 +127,7 @@ TEST_F(ForwardIntersectionWindow, MenuAndTabOrderAsDesigned) {
                             "Edit8", "Edit9",  "Edit10", "Edit11", "Edit12",  "Edit13", "Edit14",
                             "Button1", "Memo1", "Edit15", "RadioButton1", "RadioButton2", "Button2"};
     expectTabOrder(window, order);
+    expectTabWalk(window, order);
 }
 
 }  // namespace

@@ -205,12 +205,17 @@ TEST_F(LinearAngularIntersectionWindow, SaveAsOffersTheWindowsFileNameAndExitHid
 }
 
 // Each white cover hides its mark of the sketch and nothing else: the arc at Б (blue) in the second
-// variant, the label "Db" (green) in the third; the sides and stations (black) stay whole.
+// variant, the label "Db" (green) in the third; the sides and stations (black) stay whole. This runs once
+// more on displays scaled by 1.5 and by 2.
 TEST_F(LinearAngularIntersectionWindow, TheCoversHideTheUnusedMarksOfTheSketch) {
     const auto isArc = [](QColor c) { return c == windows::sketchArcColour; };
     const auto isDistanceLabel = [](QColor c) { return c == windows::sketchDistanceColour; };
     const auto isBlack = [](QColor c) { return c == QColor(Qt::black); };
-    const auto rightHalf = [](const QImage& image) { return image.copy(53, 0, 52, 105); };
+    // In the sketch's own coordinates, whatever the display's pixel ratio.
+    const auto rightHalf = [](const QImage& image) {
+        const qreal ratio = image.devicePixelRatio();
+        return image.copy(QRectF(53 * ratio, 0, 52 * ratio, 105 * ratio).toRect());
+    };
 
     const QImage whole = sketchOnScreen();
     ASSERT_GT(countPixels(rightHalf(whole), isArc), 0);
@@ -238,6 +243,12 @@ TEST_F(LinearAngularIntersectionWindow, TabOrderFollowsTheFieldsThenTheReportAnd
     const QStringList order{"Edit1", "Edit2", "Edit3",  "Edit4", "Edit5",   "Edit6",   "Edit7",   "Edit8",  "Edit9",
                             "Edit10", "Edit11", "Edit12", "Edit13", "Memo1", "Button1", "Button2", "Button3", "Button4"};
     expectTabOrder(window, order);
+    // Each variant's walk meets only what it shows: its own compute button, and the fields it uses.
+    for (const char* variant : {"N15", "N11", "N12"}) {
+        SCOPED_TRACE(variant);
+        trigger(window, QString::fromLatin1(variant));
+        expectTabWalk(window, order);
+    }
 }
 
 }  // namespace

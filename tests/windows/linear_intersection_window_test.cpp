@@ -87,6 +87,7 @@ TEST_F(LinearIntersectionWindow, MenuAndTabOrderAsDesigned) {
     const QStringList order{"Edit1", "Edit2",  "Edit3",  "Edit4",   "Edit5", "Edit6", "Edit7",  "Edit8", "Edit9",
                             "Edit10", "Edit11", "Edit12", "Button1", "Edit13", "Memo1", "Edit14", "Button2"};
     expectTabOrder(window, order);
+    expectTabWalk(window, order);
 }
 
 }  // namespace

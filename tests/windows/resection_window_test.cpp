@@ -1,5 +1,6 @@
 #include "windows/resection_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -66,6 +67,39 @@ TEST_F(ResectionWindow, LargeDiscrepancyIsRedUntilAFixMeetsAClass) {
     EXPECT_FALSE(labelIsRed());
 }
 
+// The label's normal colour is the palette's window-text colour whenever it is drawn, also after the
+// palette changed (a dark theme switched on while the program runs); red stays red.
+TEST_F(ResectionWindow, TheClassLabelFollowsAPaletteChangeAndRedStaysRed) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const auto usePalette = [](const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();  // the change reaches the windows' controls as an event
+    };
+    const auto labelColour = [this] { return classLabel()->palette().color(QPalette::WindowText); };
+    window.show();
+
+    click(window, QStringLiteral("Button1"));
+    ASSERT_EQ(classLabel()->text(), QStringLiteral("AC-0,4"));
+    usePalette(dark);
+    EXPECT_EQ(labelColour(), QColor(230, 230, 230));
+
+    typeInto(window, QStringLiteral("Edit13"), QStringLiteral("92,5"));
+    click(window, QStringLiteral("Button1"));
+    EXPECT_TRUE(labelIsRed());
+    usePalette(light);
+    EXPECT_TRUE(labelIsRed());
+
+    typeInto(window, QStringLiteral("Edit13"), QStringLiteral("92,41"));
+    click(window, QStringLiteral("Button1"));
+    EXPECT_EQ(labelColour(), light.color(QPalette::WindowText));
+    usePalette(dark);
+    EXPECT_EQ(labelColour(), QColor(230, 230, 230));
+    usePalette(light);
+}
+
 TEST_F(ResectionWindow, FailuresShowTheErrorBoxAndKeepWhatWasDoneBefore) {
     // Before the check: nothing changes.
     typeInto(window, QStringLiteral("Edit10"), QStringLiteral("7621353.2"));
@@ -100,6 +134,8 @@ TEST_F(ResectionWindow, TabOrderFollowsTheFieldList) {
                             "Edit11", "Memo1", "Button1", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17",
                             "Button2"};
     expectTabOrder(window, order);
+    click(window, QStringLiteral("Button1"));  // a report to pass through
+    expectTabWalk(window, order);
 }
 
 }  // namespace

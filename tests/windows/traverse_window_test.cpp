@@ -277,3 +277,20 @@ TEST_F(TraverseWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
 }
 
 }  // namespace
+
+// The reading order: the class, the commands, the known points, the rows, the end group, the report; the
+// walk meets only the buttons and rows shown, before and after two adds.
+TEST_F(TraverseWindow, TabWalksTheShownControlsInReadingOrder) {
+    QStringList order{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+                      "RadioButton6", "RadioButton7", "RadioButton8", "Button4",      "Button1",
+                      "Button2",      "Button3",      "Edit1",        "Edit2",        "Edit3",
+                      "Edit4",        "Edit70",       "Edit5",        "Edit6"};
+    for (const RowDesign& row : tasks::traverse::rows()) order << qt(row.leg) << qt(row.name) << qt(row.angle);
+    order << "Edit76" << "Edit67" << "Edit75" << "Edit68" << "Edit69" << "Edit72" << "Edit73" << "Edit74" << "Memo1";
+
+    expectTabWalk(window, order);
+    click(window, QStringLiteral("Button1"));
+    clickTimes("Button2", 2);
+    click(window, QStringLiteral("Button3"));
+    expectTabWalk(window, order);
+}

@@ -1,0 +1,24 @@
+# Installs the programs, the desktop entry, the AppStream metadata, the theme icons and the documentation.
+include(GNUInstallDirs)
+
+set(GEOTASKS_ICON_SIZES 16 32 48 64 128 256)
+set(geotasks_data ${PROJECT_SOURCE_DIR}/data)
+
+install(TARGETS geotasks geotasks-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${geotasks_data}/${GEOTASKS_APPLICATION_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${geotasks_data}/${GEOTASKS_APPLICATION_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS GEOTASKS_ICON_SIZES)
+  install(FILES ${geotasks_data}/icons/hicolor/${size}x${size}/apps/${GEOTASKS_APPLICATION_ID}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${geotasks_data}/icons/hicolor/scalable/apps/${GEOTASKS_APPLICATION_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES README.md CHANGELOG.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Renders the PNG icons under data/icons from the program's own drawing of its icon.
+add_executable(geotasks-icons EXCLUDE_FROM_ALL tools/icons.cpp)
+target_link_libraries(geotasks-icons PRIVATE geotasks_shell)
+string(JOIN , geotasks_icon_size_list ${GEOTASKS_ICON_SIZES})
+target_compile_definitions(geotasks-icons PRIVATE GEOTASKS_ICON_SIZES=${geotasks_icon_size_list})

@@ -1,0 +1,23 @@
+# Stops the configuration when the releases of the AppStream metadata are not those of CHANGELOG.md: the same
+# versions with the same dates, newest first.
+function(geotasks_check_release_list markdown metainfo)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${markdown} ${metainfo})
+  file(STRINGS ${markdown} headings REGEX "^## " ENCODING UTF-8)
+  set(changelog_releases "")
+  foreach(heading IN LISTS headings)
+    if(heading MATCHES "^## ([^ ]+) — ([0-9-]+)$")
+      list(APPEND changelog_releases "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  file(READ ${metainfo} xml)
+  string(REGEX MATCHALL "<release version=\"[^\"]+\" date=\"[^\"]+\"" tags "${xml}")
+  set(metainfo_releases "")
+  foreach(tag IN LISTS tags)
+    string(REGEX MATCH "version=\"([^\"]+)\" date=\"([^\"]+)\"" matched "${tag}")
+    list(APPEND metainfo_releases "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  endforeach()
+  if(NOT changelog_releases STREQUAL metainfo_releases)
+    message(FATAL_ERROR "The releases of ${metainfo} (${metainfo_releases}) are not those of ${markdown} "
+      "(${changelog_releases})")
+  endif()
+endfunction()
