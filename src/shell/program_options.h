@@ -5,6 +5,7 @@
 #include "survey/task_options.h"
 
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace shell {
@@ -38,6 +39,6 @@ private:
 };
 
 // Adds the menu "Параметры" with its checkable items to a window's menu bar; the items follow the options.
-QMenu* addOptionsMenu(QWidget* window, class QMenuBar* menuBar);
+QMenu* addOptionsMenu(QWidget* window, QMenuBar* menuBar);
 
 }  // namespace shell
