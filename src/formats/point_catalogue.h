@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A catalogue of control points: one point a line, its name, X and Y.
+namespace formats {
+
+struct CataloguePoint {
+    std::string name;
+    // The coordinates as written in the file, the decimal point replaced by the decimal separator in
+    // force, so that a field filled with them reads back the same number.
+    std::string x;
+    std::string y;
+};
+
+struct PointCatalogue {
+    std::vector<CataloguePoint> points;  // in file order; a repeated name keeps its later line, in its place
+    int duplicates = 0;                  // lines whose name an earlier line already had
+};
+
+struct CatalogueLineError {
+    int line = 0;  // counted from 1
+    std::string reason;
+};
+
+// Reads a catalogue from UTF-8 text. A line is a name, X and Y separated by a semicolon, a tab, a comma
+// (where the decimal separator is the point) or spaces; numbers use the decimal separator in force or the
+// point. Blank lines and lines starting with '#' are skipped; the first other line may be a header (its X
+// and Y are not numbers). A file with any bad line loads nothing: every bad line is returned.
+std::variant<PointCatalogue, std::vector<CatalogueLineError>> readPointCatalogue(std::string_view text,
+                                                                               std::string_view decimalSeparator);
+
+// The message for a catalogue that did not load: its first bad lines and how many more there are.
+std::string catalogueErrorMessage(const std::vector<CatalogueLineError>& errors, std::size_t shown = 5);
+
+}  // namespace formats

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include "survey/task_options.h"
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace shell {
+
+// The program-wide options, one set for every window, remembered between runs with QSettings (under the
+// organisation and application names that main sets). Every task window shows them in its menu
+// "Параметры" and follows a change made in any other.
+class ProgramOptions : public QObject {
+    Q_OBJECT
+public:
+    static ProgramOptions& instance();
+
+    survey::TaskOptions taskOptions() const { return options_; }
+    bool checks() const { return options_.checks; }
+    bool dmsAngles() const { return options_.angles == survey::AngleFormat::dms; }
+
+    void setChecks(bool on);
+    void setDmsAngles(bool on);
+
+    // Reads the remembered options again (tests point QSettings at a temporary folder first).
+    void reload();
+
+signals:
+    void changed();
+
+private:
+    ProgramOptions();
+    void remember() const;
+
+    survey::TaskOptions options_;
+};
+
+// Adds the menu "Параметры" with its checkable items to a window's menu bar; the items follow the options.
+QMenu* addOptionsMenu(QWidget* window, QMenuBar* menuBar);
+
+}  // namespace shell

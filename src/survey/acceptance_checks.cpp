@@ -1,0 +1,175 @@
+#include "survey/acceptance_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cfenv>
+#include <cmath>
+
+#include "survey/angles.h"
+#include "survey/number_printing.h"
+
+namespace survey {
+namespace {
+
+// The checks work on figures a command has already formed; their own arithmetic (a ratio over a zero
+// perimeter, a circle of infinite radius) must leave no fault behind for the command's later steps.
+class FaultFlagsKept {
+public:
+    FaultFlagsKept() { std::fegetexceptflag(&flags_, FE_ALL_EXCEPT); }
+    ~FaultFlagsKept() { std::fesetexceptflag(&flags_, FE_ALL_EXCEPT); }
+    FaultFlagsKept(const FaultFlagsKept&) = delete;
+    FaultFlagsKept& operator=(const FaultFlagsKept&) = delete;
+
+private:
+    std::fexcept_t flags_;
+};
+
+PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
+Real length(PlanePoint v) { return std::hypot(v.x, v.y); }
+Real cross(PlanePoint a, PlanePoint b) { return a.x * b.y - a.y * b.x; }
+
+bool passes(const Check& check) {
+    if (!check.value) return false;
+    const Real v = *check.value;
+    switch (check.bound) {
+        case Bound::none: return true;
+        case Bound::magnitudeAtMost: return std::fabs(v) <= check.limit;
+        case Bound::atMost: return v <= check.limit;
+        case Bound::atLeast: return v >= check.limit;
+        case Bound::within: return v >= check.limit && v <= check.upper;
+    }
+    return false;
+}
+
+Check figure(std::string name, std::string caption, std::optional<Real> value, CheckUnit unit,
+             Bound bound = Bound::none, Real limit = 0, Real upper = 0) {
+    Check check{std::move(name), std::move(caption), value, bound, limit, upper, unit, true};
+    if (check.value && !std::isfinite(*check.value)) check.value.reset();
+    check.ok = passes(check);
+    return check;
+}
+
+// A point's distance from the line through the two stations farthest apart, as a share of their distance.
+Check collinearStationsCheck(std::string name, std::string stations, PlanePoint point,
+                             const std::array<PlanePoint, 3>& at) {
+    PlanePoint from = at[0];
+    PlanePoint to = at[1];
+    for (const auto& [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+        if (length(minus(at[std::size_t(j)], at[std::size_t(i)])) > length(minus(to, from))) {
+            from = at[std::size_t(i)];
+            to = at[std::size_t(j)];
+        }
+    }
+    const Real longest = length(minus(to, from));
+    const Real share = longest > 0 ? std::fabs(cross(minus(to, from), minus(point, from))) / longest / longest : 0;
+    return figure(std::move(name), "Удаление от прямой пунктов " + stations, share,
+                  CheckUnit::longestDistanceShare, Bound::atLeast, limits::smallestDangerCircleShare);
+}
+
+std::string verdict(bool ok) { return ok ? "допустимо" : "недопустимо"; }
+
+std::string valueText(const Check& check, Real value, std::string_view separator, AngleFormat angles) {
+    switch (check.unit) {
+        case CheckUnit::arcSeconds: return fixed(value, 15, 1, separator) + "\"";
+        case CheckUnit::metres: return fixed(value, 15, 3, separator) + " м";
+        case CheckUnit::ratio:
+            return value == 0 ? std::string("0") : "1:" + general(std::floor(check.denominator), separator);
+        case CheckUnit::degrees:
+            return angles == AngleFormat::dms ? dmsText(value, separator) : fixed(value, 15, 2, separator) + "°";
+        case CheckUnit::radiusShare: return fixed(value, 15, 2, separator) + " R";
+        case CheckUnit::longestDistanceShare: return fixed(value, 15, 2, separator) + " L";
+    }
+    return {};
+}
+
+std::string limitText(const Check& check, std::string_view separator, AngleFormat angles) {
+    switch (check.bound) {
+        case Bound::none: return {};
+        case Bound::magnitudeAtMost: return "±" + valueText(check, check.limit, separator, angles);
+        case Bound::atMost:
+            if (check.unit == CheckUnit::ratio) return "1:" + general(std::round(1 / check.limit), separator);
+            return valueText(check, check.limit, separator, angles);
+        case Bound::atLeast: return "не менее " + valueText(check, check.limit, separator, angles);
+        case Bound::within:
+            return "от " + general(check.limit, separator) + "° до " + general(check.upper, separator) + "°";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
+                                  Real misclosureY, Real perimeter, int relativeError) {
+    const FaultFlagsKept kept;
+    const Real perRootAngle = relativeError == limits::polygonometryRelativeError
+                                  ? limits::polygonometryAngularPerRootAngle
+                                  : limits::theodoliteAngularPerRootAngle;
+    const Real linear = std::hypot(misclosureX, misclosureY);
+    std::optional<Real> relative;
+    if (linear == 0) relative = 0;
+    else if (perimeter > 0) relative = linear / perimeter;
+
+    std::vector<Check> checks;
+    checks.push_back(figure("angular_misclosure", "Угловая невязка", angularMisclosureDegrees * 3600,
+                            CheckUnit::arcSeconds, Bound::magnitudeAtMost,
+                            perRootAngle * std::sqrt(static_cast<Real>(angleCount))));
+    checks.push_back(figure("misclosure_x", "Невязка по X fx", misclosureX, CheckUnit::metres));
+    checks.push_back(figure("misclosure_y", "Невязка по Y fy", misclosureY, CheckUnit::metres));
+    checks.push_back(figure("linear_misclosure", "Линейная невязка fs", linear, CheckUnit::metres));
+    checks.push_back(figure("perimeter", "Длина хода", perimeter, CheckUnit::metres));
+    Check relativeCheck = figure("relative_misclosure", "Относительная невязка", relative, CheckUnit::ratio,
+                                 Bound::atMost, 1.0L / relativeError);
+    // Decided on the figures themselves, not on the rounded ratios: fs <= ΣS / N.
+    relativeCheck.ok = relative.has_value() && (linear == 0 || linear * relativeError <= perimeter);
+    if (relative && linear != 0) relativeCheck.denominator = perimeter / linear;
+    checks.push_back(std::move(relativeCheck));
+    return checks;
+}
+
+Check dangerCircleCheck(std::string name, std::string stations, PlanePoint point, PlanePoint first,
+                        PlanePoint second, PlanePoint third) {
+    const FaultFlagsKept kept;
+    // Worked relative to the first station, so that the squares of large coordinates do not cancel.
+    const PlanePoint b = minus(second, first);
+    const PlanePoint c = minus(third, first);
+    const PlanePoint p = minus(point, first);
+    const Real twiceArea = 2 * cross(b, c);
+    if (twiceArea != 0) {
+        const Real bb = b.x * b.x + b.y * b.y;
+        const Real cc = c.x * c.x + c.y * c.y;
+        const PlanePoint centre{(c.y * bb - b.y * cc) / twiceArea, (b.x * cc - c.x * bb) / twiceArea};
+        const Real radius = length(centre);
+        const Real share = std::fabs(length(minus(p, centre)) - radius) / radius;
+        if (std::isfinite(radius) && radius > 0 && std::isfinite(share))
+            return figure(std::move(name), "Удаление от опасного круга " + stations, share, CheckUnit::radiusShare,
+                          Bound::atLeast, limits::smallestDangerCircleShare);
+    }
+    return collinearStationsCheck(std::move(name), std::move(stations), point, {first, second, third});
+}
+
+Check intersectionAngleCheck(std::string name, std::string caption, Real degrees) {
+    return figure(std::move(name), std::move(caption), degrees, CheckUnit::degrees, Bound::within,
+                  limits::smallestIntersectionAngle, limits::largestIntersectionAngle);
+}
+
+Real angleAt(PlanePoint point, PlanePoint first, PlanePoint second) {
+    const FaultFlagsKept kept;
+    const PlanePoint u = minus(first, point);
+    const PlanePoint v = minus(second, point);
+    return atan2Deg(std::fabs(cross(u, v)), u.x * v.x + u.y * v.y);
+}
+
+std::vector<std::string> checkLines(const std::vector<Check>& checks, std::string_view separator,
+                                    AngleFormat angles) {
+    const FaultFlagsKept kept;
+    std::vector<std::string> lines{"Контроль невязок и геометрии"};
+    for (const Check& check : checks) {
+        std::string line = check.caption + "= ";
+        line += check.value ? valueText(check, *check.value, separator, angles) : std::string("—");
+        if (check.bound != Bound::none) line += "  допуск " + limitText(check, separator, angles) + "  " + verdict(check.ok);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace survey

@@ -1,0 +1,84 @@
+#include "formats/point_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/delimited_text.h"
+
+namespace formats {
+namespace {
+
+TEST(DelimitedText, SplitsByTheSeparatorALineUses) {
+    struct Row {
+        std::string_view line;
+        std::string_view decimalSeparator;
+        std::vector<std::string> fields;
+    };
+    const Row rows[] = {
+        {"Анташи ; 6263553,3 ;7619431,7", ",", {"Анташи", "6263553,3", "7619431,7"}},
+        {"Анташи\t6263553,3\t7619431,7", ",", {"Анташи", "6263553,3", "7619431,7"}},
+        {"Анташи,6263553.3,7619431.7", ".", {"Анташи", "6263553.3", "7619431.7"}},
+        {"Анташи 6263553,3   7619431,7", ",", {"Анташи", "6263553,3", "7619431,7"}},
+        {"\"Рудная; (Р)\";\"6263553,3\";1", ",", {"Рудная; (Р)", "6263553,3", "1"}},
+        {"\"say \"\"hi\"\"\" 1 2", ",", {"say \"hi\"", "1", "2"}},
+        {"a;;b", ",", {"a", "", "b"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const auto fields = splitFields(row.line, detectSeparator(row.line, row.decimalSeparator));
+        ASSERT_TRUE(fields);
+        EXPECT_EQ(*fields, row.fields);
+    }
+    EXPECT_FALSE(splitFields("\"open;1;2", FieldSeparator::semicolon));
+    EXPECT_FALSE(splitFields("\"a\"b;1;2", FieldSeparator::semicolon));
+    EXPECT_FALSE(splitFields("\"a\"b 1 2", FieldSeparator::spaces));
+    EXPECT_EQ(detectSeparator("a,1,2", ","), FieldSeparator::spaces);
+}
+
+TEST(PointCatalogue, ReadsEveryLineFormWithHeaderCommentsAndDuplicates) {
+    const std::string text =
+        "Пункт;X;Y\r\n"
+        "# опорные пункты\r\n"
+        "Анташи;6263553,3;7619431,7\r\n"
+        "\r\n"
+        "Выселки\t6267973.2\t7621353,2\r\n"
+        "Рудная (Р) 6263553,3 7619431,7\r\n"
+        "Анташи;6263553,4;7619431,8\r\n";
+    const auto read = readPointCatalogue(text, ",");
+    ASSERT_TRUE(std::holds_alternative<PointCatalogue>(read));
+    const PointCatalogue& catalogue = std::get<PointCatalogue>(read);
+    ASSERT_EQ(catalogue.points.size(), 3u);
+    EXPECT_EQ(catalogue.duplicates, 1);
+    EXPECT_EQ(catalogue.points[0].name, "Анташи");
+    EXPECT_EQ(catalogue.points[0].x, "6263553,4");
+    EXPECT_EQ(catalogue.points[1].x, "6267973,2");
+    EXPECT_EQ(catalogue.points[2].name, "Рудная (Р)");
+    EXPECT_EQ(catalogue.points[2].y, "7619431,7");
+
+    const auto pointFile = readPointCatalogue("A,1.5,2\nB 3 4\n", ".");
+    ASSERT_TRUE(std::holds_alternative<PointCatalogue>(pointFile));
+    EXPECT_EQ(std::get<PointCatalogue>(pointFile).points[0].x, "1.5");
+}
+
+TEST(PointCatalogue, ABadLineLoadsNothingAndSaysWhich) {
+    const std::string text =
+        "A;1;2\n"
+        "B;x;2\n"
+        "C;1\n"
+        ";1;2\n"
+        "D;1;y\n"
+        "\"E;1;2\n"
+        "F;1;2;3\n";
+    const auto read = readPointCatalogue(text, ",");
+    ASSERT_TRUE(std::holds_alternative<std::vector<CatalogueLineError>>(read));
+    const auto& errors = std::get<std::vector<CatalogueLineError>>(read);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors[0].line, 2);
+    EXPECT_EQ(catalogueErrorMessage(errors, 2),
+              "Каталог не загружен: неверные строки.\n"
+              "Строка 2: X не число: «x».\n"
+              "Строка 3: нужны имя, X и Y.\n"
+              "И ещё неверных строк: 4.");
+}
+
+}  // namespace
+}  // namespace formats
