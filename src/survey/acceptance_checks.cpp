@@ -2,27 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <cmath>
 
 #include "survey/angles.h"
+#include "survey/fault_flags_kept.h"
 #include "survey/number_printing.h"
 
 namespace survey {
 namespace {
-
-// The checks work on figures a command has already formed; their own arithmetic (a ratio over a zero
-// perimeter, a circle of infinite radius) must leave no fault behind for the command's later steps.
-class FaultFlagsKept {
-public:
-    FaultFlagsKept() { std::fegetexceptflag(&flags_, FE_ALL_EXCEPT); }
-    ~FaultFlagsKept() { std::fesetexceptflag(&flags_, FE_ALL_EXCEPT); }
-    FaultFlagsKept(const FaultFlagsKept&) = delete;
-    FaultFlagsKept& operator=(const FaultFlagsKept&) = delete;
-
-private:
-    std::fexcept_t flags_;
-};
 
 PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
 Real length(PlanePoint v) { return std::hypot(v.x, v.y); }

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "survey/acceptance_checks.h"
 #include "survey/control_map.h"
 #include "survey/form.h"
 #include "survey/real.h"
+#include "survey/task_options.h"
 
 namespace survey {
 
@@ -30,11 +32,13 @@ public:
     TaskPicture(std::span<const FieldDesign> fields, std::string_view labelCaption, std::string separator);
 
     std::string separator;
+    TaskOptions options;
     ControlMap<std::string> fields;
     ControlMap<bool> checked;
     ClassLabel label;
     std::vector<std::string> appended;
     std::vector<std::string> messages;
+    std::vector<survey::Check> checks;
 
     const std::string& text(std::string_view control) const;
     // The field's text as a number; a text that is not a number stops the command with a FieldReadError.

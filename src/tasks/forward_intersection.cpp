@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
+#include "survey/check_report.h"
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
 #include "tasks/forward_intersection_form.h"
@@ -151,6 +152,12 @@ void compute(survey::TaskPicture& picture) {
         .betweenDifferences = "", .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
         .secondErrorCaption = "СКП определения места по АВС M2= ", .m2 = m2,
         .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"
+    });
+    // The angles at P of the triangles A, B, P and B, C, P from the station angles the solutions used.
+    survey::addChecks(report, picture, [&] {
+        return std::vector<survey::Check>{
+            survey::intersectionAngleCheck("intersection_angle_ab", "Угол засечки по АВ", 180 - (alpha + beta)),
+            survey::intersectionAngleCheck("intersection_angle_bc", "Угол засечки по ВС", 180 - (gamma + delta))};
     });
     std::move(report).appendTo(picture);
 }

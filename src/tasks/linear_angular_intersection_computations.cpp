@@ -9,6 +9,7 @@
 #include "tasks/linear_angular_intersection.h"
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
+#include "survey/check_report.h"
 #include "survey/report_frame.h"
 #include "tasks/linear_angular_intersection_form.h"
 #include "survey/report_lines.h"
@@ -65,7 +66,7 @@ struct Outcome {
 // The agreement check on the class label, then the report: title, stations with their measurements,
 // the determined point, the two solutions, their differences, the class, the means, the errors and the
 // accuracies typed.
-void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWording& wording) {
+void checkAndReport(TaskPicture& picture, const Stations& s, const Outcome& outcome, const ReportWording& wording) {
     const Real dX = outcome.first.x - outcome.second.x;
     const Real dY = outcome.first.y - outcome.second.y;
     survey::checkAgreement(picture, dX, dY);
@@ -87,6 +88,12 @@ void checkAndReport(TaskPicture& picture, const Outcome& outcome, const ReportWo
         .secondErrorCaption = wording.secondError, .m2 = outcome.m2,
         .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) +
                         " метров и СКП измерения угла в сек " + picture.text(fields::angleError)
+    });
+    // The angle between A and B at the mean of the two solutions, the point the report gives.
+    survey::addChecks(report, picture, [&] {
+        const survey::PlanePoint p{(outcome.first.x + outcome.second.x) / 2, (outcome.first.y + outcome.second.y) / 2};
+        return std::vector<survey::Check>{survey::intersectionAngleCheck(
+            "intersection_angle", "Угол засечки по АВ", survey::angleAt(p, {s.xA, s.yA}, {s.xB, s.yB}))};
     });
     std::move(report).appendTo(picture);
 }
@@ -125,7 +132,7 @@ void computeTwoAnglesTwoDistances(TaskPicture& picture) {
     const Real m1 = polarFixError(distanceA, angleError, distanceError);
     const Real m2 = polarFixError(distanceB, angleError, distanceError);
 
-    checkAndReport(picture, {fromA, fromB, m1, m2},
+    checkAndReport(picture, s, {fromA, fromB, m1, m2},
                    {{distanceFromBLine(picture), angleAtBLine(picture)},
                     "Координаты с пункта А:  X= ",
                     "Координаты с пункта В:  X= ",
@@ -158,7 +165,7 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
     const Real m1 = polarFixError(distanceA, angleError, distanceError);
     const Real m2 = distanceError;
 
-    checkAndReport(picture, {fromA, byCircles, m1, m2},
+    checkAndReport(picture, s, {fromA, byCircles, m1, m2},
                    {{distanceFromBLine(picture)},
                     "Координаты с пункта А по углу и расстоянию:  X= ",
                     "Координаты по двум расстояниям:  X= ",
@@ -191,7 +198,7 @@ void computeTwoAnglesOneDistance(TaskPicture& picture) {
     const Real angle = angleError / survey::rhoKilometres;
     const Real m2 = std::sqrt(acrossB * acrossB * (angle * angle));
 
-    checkAndReport(picture, {fromA, byAngles, m1, m2},
+    checkAndReport(picture, s, {fromA, byAngles, m1, m2},
                    {{angleAtBLine(picture)},
                     "Координаты с пункта А по углу и расстоянию:  X= ",
                     "Координаты по двум углам:  X= ",

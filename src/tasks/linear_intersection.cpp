@@ -5,6 +5,7 @@
 
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
+#include "survey/check_report.h"
 #include "survey/report_frame.h"
 #include "tasks/linear_intersection_form.h"
 #include "survey/report_lines.h"
@@ -115,6 +116,14 @@ void compute(survey::TaskPicture& picture) {
         .betweenDifferences = "", .firstErrorCaption = "СКП определения места по ВСР M1= ", .m1 = m1,
         .secondErrorCaption = "СКП определения места по АВР M2= ", .m2 = m2,
         .accuracyLine = "При СКП измерения расстояний m= " + picture.text(fields::distanceError) + " метров"
+    });
+    // Each solution's angle at P between the two stations whose circles it intersects.
+    survey::addChecks(report, picture, [&] {
+        return std::vector<survey::Check>{
+            survey::intersectionAngleCheck("intersection_angle_ab", "Угол засечки по АВ",
+                                           survey::angleAt({first.x, first.y}, {xA, yA}, {xB, yB})),
+            survey::intersectionAngleCheck("intersection_angle_bc", "Угол засечки по ВС",
+                                           survey::angleAt({second.x, second.y}, {xB, yB}, {xC, yC}))};
     });
     std::move(report).appendTo(picture);
 }

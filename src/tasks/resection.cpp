@@ -5,6 +5,7 @@
 
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
+#include "survey/check_report.h"
 #include "survey/report_frame.h"
 #include "survey/report_lines.h"
 #include "tasks/resection_form.h"
@@ -120,6 +121,11 @@ void compute(survey::TaskPicture& picture) {
         .betweenDifferences = "", .firstErrorCaption = "СКП определения места по АВС M1= ", .m1 = m1,
         .secondErrorCaption = "СКП определения места по ВСE M2= ", .m2 = m2,
         .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"
+    });
+    survey::addChecks(report, picture, [&] {
+        return std::vector<survey::Check>{
+            survey::dangerCircleCheck("danger_circle_abc", "по АВС", {x1, y1}, {xA, yA}, {xB, yB}, {xC, yC}),
+            survey::dangerCircleCheck("danger_circle_bce", "по ВСE", {x2, y2}, {xB, yB}, {xC, yC}, {xE, yE})};
     });
     std::move(report).appendTo(picture);
 }

@@ -4,10 +4,13 @@
 
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
+#include "survey/check_report.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
+#include "survey/report_lines.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
+#include "tasks/traverse_limits.h"
 
 namespace tasks::traverse {
 namespace {
@@ -19,6 +22,15 @@ Real withinHalfTurn(Real misclosure) {
     if (reduced >= 180) reduced -= 360;
     if (reduced < -180) reduced += 360;
     return reduced;
+}
+
+int relativeErrorDenominator(RelativeError error) {
+    switch (error) {
+    case RelativeError::oneIn5000: return 5000;
+    case RelativeError::oneIn3000: return 3000;
+    case RelativeError::oneIn1000: return 1000;
+    }
+    return 5000;
 }
 
 // Computed values are kept as the texts a user reads and are read back from them, so that every later
@@ -154,9 +166,17 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
         computed.pointsY.push_back(texts.fixedY(y));
     }
 
-    std::vector<std::string> lines = reportLines(picture, entered, computed, texts);
+    survey::ReportLines report;
+    for (std::string& line : reportLines(picture, entered, computed, texts)) report.add(std::move(line));
+    // The misclosures as the adjustment formed them, over the N + 1 measured angles, against the
+    // relative error chosen in the window.
+    survey::addChecks(report, picture, [&] {
+        return survey::traverseChecks(computed.angularMisclosure, sides + 1, computed.misclosureX,
+                                      computed.misclosureY, computed.perimeter,
+                                      relativeErrorDenominator(chosenClass(picture).error));
+    });
     traverse.adjustment = std::move(computed);
-    for (std::string& line : lines) picture.append(std::move(line));
+    std::move(report).appendTo(picture);
 }
 
 }  // namespace tasks::traverse
