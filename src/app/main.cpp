@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("geotasks"));
     QApplication::setApplicationName(QStringLiteral("geotasks"));
     QApplication::setApplicationVersion(QString::fromLatin1(build_identity::version));
     QApplication::setDesktopFileName(QString::fromLatin1(build_identity::applicationId));

@@ -22,6 +22,8 @@ constexpr std::string_view usageText =
     "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it;\n"
     "                 not a digit, a sign, E or e, a space or a control character\n"
     "  --json         print one JSON object instead of the report text\n"
+    "  --checks       append the acceptance checks (misclosures, geometry) to the report\n"
+    "  --angles=F     angle fields and printed angles: degrees (default) or dms\n"
     "  --fields       list the task's fields (control name, what it holds, sample text) and exit\n"
     "  --help\n"
     "  --version      print the version and exit\n";
@@ -37,7 +39,8 @@ public:
 
 struct Request {
     const CliTask* task = nullptr;
-    Options options;
+    Options taskOptions;
+    survey::TaskOptions options;
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
     bool json = false;
@@ -96,6 +99,12 @@ Request parse(const std::vector<std::string>& arguments) {
                 request.help = true;
             } else if (name == "json" && !value) {
                 request.json = true;
+            } else if (name == "checks" && !value) {
+                request.options.checks = true;
+            } else if (name == "angles" && value) {
+                if (*value == "degrees") request.options.angles = survey::AngleFormat::degrees;
+                else if (*value == "dms") request.options.angles = survey::AngleFormat::dms;
+                else throw UsageError("--angles takes degrees or dms");
             } else if (name == "fields" && !value) {
                 request.listFields = true;
             } else if (name == "separator" && value) {
@@ -106,7 +115,7 @@ Request parse(const std::vector<std::string>& arguments) {
                 request.separator = *value;
             } else if (const CliOption* option = findOption(*request.task, name);
                        option != nullptr && option->takesValue == value.has_value()) {
-                request.options[name] = value.value_or("");
+                request.taskOptions[name] = value.value_or("");
             } else {
                 throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name));
             }
@@ -203,15 +212,16 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     const std::string separator = request.separator ? *request.separator : systemSeparator();
     survey::TaskPicture picture;
     try {
-        picture = task.newPicture(request.options, separator);
+        picture = task.newPicture(request.taskOptions, separator);
     } catch (const std::invalid_argument& error) {
         err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
         return 2;
     }
+    picture.options = request.options;
     for (const auto& [control, text] : request.texts) picture.fields[control] = text;
 
     const std::optional<std::string> error =
-        survey::runCommand(picture, [&](survey::TaskPicture& p) { task.run(p, request.options); });
+        survey::runCommand(picture, [&](survey::TaskPicture& p) { task.run(p, request.taskOptions); });
 
     if (request.json) {
         printJson(task, picture, error, out);

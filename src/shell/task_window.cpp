@@ -21,6 +21,7 @@
 
 #include "shell/application_identity.h"
 #include "shell/placement.h"
+#include "shell/program_options.h"
 #include "shell/report_file.h"
 #include "shell/report_panel.h"
 #include "shell/report_printing.h"
@@ -181,6 +182,7 @@ void TaskWindow::buildMenus() {
             connect(action, &QAction::triggered, this, [this, command = item.command] { perform(command); });
         }
     }
+    if (!form_.menus.empty()) addOptionsMenu(this, menuBar());
 }
 
 // The controls with a tab position, in that order.
@@ -250,6 +252,7 @@ void TaskWindow::showFailedField(const QString& control) {
 survey::TaskPicture TaskWindow::takePicture() const {
     survey::TaskPicture picture;
     picture.separator = toUtf8(separator_);
+    picture.options = ProgramOptions::instance().taskOptions();
     for (const QLineEdit* edit : client_->findChildren<QLineEdit*>())
         picture.fields.emplace(toUtf8(edit->objectName()), toUtf8(edit->text()));
     for (const QRadioButton* button : client_->findChildren<QRadioButton*>())
