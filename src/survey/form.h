@@ -10,9 +10,14 @@
 // and the computations name their fields by the handles defined beside it.
 namespace survey {
 
+// What a field holds, as far as reading it goes: an angle is read in the angle format the command runs
+// with; every other number is read as a plain number.
+enum class Quantity : std::uint8_t { number, angle };
+
 // A named input field of a window, as a computation refers to it.
 struct Field {
     std::string_view name;
+    Quantity quantity = Quantity::number;
     constexpr operator std::string_view() const { return name; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "survey/arithmetic_faults.h"
 #include "survey/command_error.h"
+#include "survey/dms_angles.h"
 #include "survey/number_reading.h"
 
 namespace survey {
@@ -28,6 +29,20 @@ Real TaskPicture::number(std::string_view control) const {
     raisePendingArithmeticFault();
     try {
         return readNumber(fieldText, separator);
+    } catch (const CommandError& error) {
+        throw FieldReadError(error.what(), std::string(control));
+    }
+}
+
+Real TaskPicture::number(Field field) const {
+    return field.quantity == Quantity::angle ? angle(field.name) : number(field.name);
+}
+
+Real TaskPicture::angle(std::string_view control) const {
+    const std::string& fieldText = text(control);
+    raisePendingArithmeticFault();
+    try {
+        return readAngle(fieldText, separator, options.angles);
     } catch (const CommandError& error) {
         throw FieldReadError(error.what(), std::string(control));
     }

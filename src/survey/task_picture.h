@@ -43,6 +43,11 @@ public:
     const std::string& text(std::string_view control) const;
     // The field's text as a number; a text that is not a number stops the command with a FieldReadError.
     Real number(std::string_view control) const;
+    // A field of a form: an angle field reads as an angle (see below), any other as a number.
+    Real number(Field field) const;
+    // The field's text as an angle in the format of options.angles; a text that is not an angle stops
+    // the command with the same FieldReadError as a bad number.
+    Real angle(std::string_view control) const;
     bool isChecked(std::string_view control) const;
 
     void setText(std::string_view control, std::string text);

@@ -7,6 +7,7 @@
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
 #include "survey/check_report.h"
+#include "survey/dms_angles.h"
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
 #include "tasks/forward_intersection_form.h"
@@ -33,10 +34,14 @@ Real baseFactor(const survey::TaskPicture& picture, Real baseKm) {
     return m * baseKm / survey::rhoKilometres;
 }
 
-// A derived station angle written back into its field in general notation.
+bool dmsAngles(const survey::TaskPicture& picture) { return picture.options.angles == survey::AngleFormat::dms; }
+
+// A derived station angle written back into its field, in general notation or in degrees, minutes and
+// seconds as the angles are typed.
 void writeAngle(survey::TaskPicture& picture, std::string_view control, Real degrees) {
     survey::raisePendingArithmeticFault();
-    picture.setText(control, survey::general(degrees, picture.separator));
+    picture.setText(control, dmsAngles(picture) ? survey::dmsText(degrees, picture.separator)
+                                                : survey::general(degrees, picture.separator));
 }
 
 }  // namespace
@@ -77,6 +82,8 @@ void compute(survey::TaskPicture& picture) {
     // hold.
     Real omega = 0;
     Real phi = 0;
+    Real derivedAlpha = 0;
+    Real derivedDelta = 0;
     if (combined) {
         omega = picture.number(fields::rowAAngle);
         const Real alphaDerived = 180 - (omega + picture.number(fields::beta));
@@ -85,13 +92,22 @@ void compute(survey::TaskPicture& picture) {
         writeAngle(picture, fields::rowAAngle, alphaDerived);
         writeAngle(picture, fields::rowPAngle, deltaDerived);
         selectMode(picture, Mode::forward);
+        derivedAlpha = alphaDerived;
+        derivedDelta = deltaDerived;
     }
+    // The station angles: as the fields hold them, except that a derived angle written in degrees,
+    // minutes and seconds is used as computed, not as rounded to its tenth of a second.
+    const bool keepDerived = combined && dmsAngles(picture);
+    const auto stationAngle = [&](survey::Field field, Real derived) {
+        const Real read = picture.number(field);
+        return keepDerived ? derived : read;
+    };
 
     // Solution 1 from A and B, the fields read in the order the formula first uses them.
     const Real beta = picture.number(fields::beta);
     const Real cBeta = survey::cot(beta);
     const Real xA = picture.number(fields::stationAX);
-    const Real alpha = picture.number(fields::rowAAngle);
+    const Real alpha = stationAngle(fields::rowAAngle, derivedAlpha);
     const Real cAlpha = survey::cot(alpha);
     const Real xB = picture.number(fields::stationBX);
     const Real yB = picture.number(fields::stationBY);
@@ -100,7 +116,7 @@ void compute(survey::TaskPicture& picture) {
     const Real y1 = ((xA + (yB * cAlpha + yA * cBeta)) - xB) / (cBeta + cAlpha);
 
     // Solution 2 from B and C.
-    const Real delta = picture.number(fields::rowPAngle);
+    const Real delta = stationAngle(fields::rowPAngle, derivedDelta);
     const Real cDelta = survey::cot(delta);
     const Real gamma = picture.number(fields::gamma);
     const Real cGamma = survey::cot(gamma);

@@ -11,11 +11,11 @@ inline constexpr survey::Field stationBName{"Edit2"};
 inline constexpr survey::Field stationCName{"Edit3"};
 inline constexpr survey::Field pointName{"Edit4"};
 // Row A: forward alpha at A between B and P; combined omega at P between A and B.
-inline constexpr survey::Field rowAAngle{"Edit5"};
-inline constexpr survey::Field beta{"Edit6"};
-inline constexpr survey::Field gamma{"Edit11"};
+inline constexpr survey::Field rowAAngle{"Edit5", survey::Quantity::angle};
+inline constexpr survey::Field beta{"Edit6", survey::Quantity::angle};
+inline constexpr survey::Field gamma{"Edit11", survey::Quantity::angle};
 // Row P: forward delta at C between B and P; combined phi at P between B and C.
-inline constexpr survey::Field rowPAngle{"Edit7"};
+inline constexpr survey::Field rowPAngle{"Edit7", survey::Quantity::angle};
 inline constexpr survey::Field stationAX{"Edit8"};
 inline constexpr survey::Field stationBX{"Edit9"};
 inline constexpr survey::Field stationCX{"Edit10"};

@@ -18,9 +18,9 @@ inline constexpr survey::Field stationCY{"Edit11"};
 inline constexpr survey::Field stationEName{"Edit12"};
 inline constexpr survey::Field stationEX{"Edit14"};
 inline constexpr survey::Field stationEY{"Edit15"};
-inline constexpr survey::Field alpha{"Edit4"};
-inline constexpr survey::Field beta{"Edit5"};
-inline constexpr survey::Field gamma{"Edit13"};
+inline constexpr survey::Field alpha{"Edit4", survey::Quantity::angle};
+inline constexpr survey::Field beta{"Edit5", survey::Quantity::angle};
+inline constexpr survey::Field gamma{"Edit13", survey::Quantity::angle};
 inline constexpr survey::Field pointName{"Edit16"};
 inline constexpr survey::Field angleError{"Edit17"};
 }  // namespace fields

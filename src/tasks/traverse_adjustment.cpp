@@ -5,6 +5,7 @@
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
 #include "survey/check_report.h"
+#include "survey/dms_angles.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
 #include "survey/report_lines.h"
@@ -38,12 +39,26 @@ int relativeErrorDenominator(RelativeError error) {
 // value is written.
 class Texts {
 public:
-    explicit Texts(const std::string& separator) : separator_(separator) {}
+    Texts(const std::string& separator, survey::AngleFormat angles) : separator_(separator), angles_(angles) {}
 
     Real value(const std::string& text) const { return survey::readNumber(text, separator_); }
+    // A typed angle, in the format the angles are typed in.
+    Real typedAngle(const std::string& text) const { return survey::readAngle(text, separator_, angles_); }
     std::string general(Real value) const {
         survey::raisePendingArithmeticFault();
         return survey::general(value, separator_);
+    }
+    // A computed angle or bearing as printed: in general notation, or in degrees, minutes and seconds.
+    std::string angle(Real value) const {
+        if (angles_ == survey::AngleFormat::degrees) return general(value);
+        survey::raisePendingArithmeticFault();
+        return survey::dmsText(value, separator_);
+    }
+    // The value later steps use of a computed angle: read back from its general notation, the digits the
+    // report shows; a tenth of a second of the printed DMS would be too coarse, so there the value is
+    // kept as computed.
+    Real angleValue(const std::string& printed, Real computed) const {
+        return angles_ == survey::AngleFormat::degrees ? value(printed) : computed;
     }
     std::string fixedX(Real value) const {
         survey::raisePendingArithmeticFault();
@@ -56,6 +71,7 @@ public:
 
 private:
     const std::string& separator_;
+    survey::AngleFormat angles_;
 };
 
 std::vector<std::string> reportLines(const survey::TaskPicture& picture, const EnteredTraverse& entered,
@@ -65,7 +81,7 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
     std::vector<std::string> lines;
     lines.push_back("Вычисление полигонометрического хода");
     lines.push_back("Направление с пункта=" + text(fields::startDirectionName) + " X=" + text(fields::startDirectionX) +
-                    "   Y=" + text(fields::startDirectionY) + "  Дир угол=" + texts.general(entered.startDirection));
+                    "   Y=" + text(fields::startDirectionY) + "  Дир угол=" + texts.angle(entered.startDirection));
     lines.push_back("Начальный пункт=" + text(fields::initialName) + "   напрвление=" + text(fields::initialAngle) +
                     "  X=" + text(fields::initialX) + "  Y=" + text(fields::initialY));
     lines.push_back("Уравненный угол=" + computed.angles[0]);
@@ -79,7 +95,7 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
                     " Y=" + text(fields::endY));
     lines.push_back("Уравненный угол=" + computed.angles[sides]);
     lines.push_back("На пункт  " + text(fields::endDirectionName) + " X=" + text(fields::endDirectionX) +
-                    " Y=" + text(fields::endDirectionY) + "  Дир угол=" + texts.general(entered.endDirection));
+                    " Y=" + text(fields::endDirectionY) + "  Дир угол=" + texts.angle(entered.endDirection));
     return lines;
 }
 
@@ -89,7 +105,7 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     if (traverse.stage != Stage::entering) return;
     survey::clearArithmeticFaults();
     const EnteredTraverse& entered = traverse.entered;
-    const Texts texts(picture.separator);
+    const Texts texts(picture.separator, picture.options.angles);
     const int sides = entered.sideCount;
     const std::size_t legCount = static_cast<std::size_t>(sides);
     Adjustment computed;
@@ -115,18 +131,24 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     computed.legs = entered.legs;
     computed.legs.push_back(picture.text(fields::lastLeg));
 
-    for (const std::string& angle : measuredAngles)
-        computed.angles.push_back(texts.general(texts.value(angle) - computed.angleCorrection));
+    std::vector<Real> adjustedAngles;
+    for (const std::string& angle : measuredAngles) {
+        const Real adjusted = texts.typedAngle(angle) - computed.angleCorrection;
+        computed.angles.push_back(texts.angle(adjusted));
+        adjustedAngles.push_back(texts.angleValue(computed.angles.back(), adjusted));
+    }
 
     // Bearings carried forward from the start direction with the adjusted angles, not reduced to a turn.
+    std::vector<Real> bearings;
     Real bearing = entered.startDirection;
     for (std::size_t i = 0; i < legCount; ++i) {
-        bearing = texts.value(computed.angles[i]) + bearing - 180;
-        computed.bearings.push_back(texts.general(bearing));
+        bearing = adjustedAngles[i] + bearing - 180;
+        computed.bearings.push_back(texts.angle(bearing));
+        bearings.push_back(texts.angleValue(computed.bearings.back(), bearing));
     }
 
     for (std::size_t i = 0; i < legCount; ++i) {
-        const Real b = texts.value(computed.bearings[i]);
+        const Real b = bearings[i];
         const Real d = texts.value(computed.legs[i]);
         computed.incrementsX.push_back(texts.general(d * survey::cosDeg(b)));
         computed.incrementsY.push_back(texts.general(d * survey::sinDeg(b)));

@@ -76,10 +76,10 @@ void addPoint(survey::TaskPicture& picture, TraverseState& traverse) {
     Real angleSum = 0;
     Real enteredLength = 0;
     if (k == 1) {
-        angleSum = picture.number(fields::initialAngle) + picture.number(added.angle);
+        angleSum = picture.number(fields::initialAngle) + picture.angle(added.angle);
         enteredLength = picture.number(added.leg);
     } else {
-        angleSum = entered.angleSum + picture.number(added.angle);
+        angleSum = entered.angleSum + picture.angle(added.angle);
         enteredLength = entered.enteredLength + picture.number(added.leg);
     }
     survey::raisePendingArithmeticFault();

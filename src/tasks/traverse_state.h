@@ -44,8 +44,8 @@ struct Adjustment {
     Real misclosureX = 0;
     Real misclosureY = 0;
     Real perimeter = 0;
-    std::vector<std::string> angles;       // adjusted angles 0 to N, in general notation
-    std::vector<std::string> bearings;     // bearings of legs 0 to N - 1, in general notation
+    std::vector<std::string> angles;       // adjusted angles 0 to N, in general notation or as DMS
+    std::vector<std::string> bearings;     // bearings of legs 0 to N - 1, in general notation or as DMS
     std::vector<std::string> legs;         // legs 0 to N - 1 as typed, the last one from the last-leg field
     std::vector<std::string> incrementsX;  // corrected increments, fixed(10,1)
     std::vector<std::string> incrementsY;  // corrected increments, fixed(9,1)
