@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -94,6 +95,8 @@ TEST(DmsAngles, DecimalDegreesFormatReadsNumbersOnly) {
 
 TEST(DmsAngles, AWrongAngleStopsWithTheNumberError) {
     for (const AngleFormat format : {AngleFormat::degrees, AngleFormat::dms}) {
+        // A fault pending from earlier arithmetic would be raised first.
+        std::feclearexcept(FE_ALL_EXCEPT);
         try {
             readAngle("67°60'", ",", format);
             FAIL() << "read";
