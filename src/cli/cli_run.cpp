@@ -10,6 +10,7 @@
 #include "cli/cli_task.h"
 #include "cli/json.h"
 #include "cli/utf8_text.h"
+#include "formats/result_json.h"
 #include "survey/command_runner.h"
 
 namespace cli {
@@ -184,7 +185,8 @@ void printJson(const CliTask& task, const survey::TaskPicture& picture, const st
         if (!extra.empty()) out << ", " << extra;
     }
     const bool checked = picture.options.checks && !error;
-    out << ", \"checks\": " << checksJson(checked ? std::optional(picture.checks) : std::nullopt) << "}\n";
+    out << ", \"checks\": " << checksJson(checked ? std::optional(picture.checks) : std::nullopt)
+        << ", \"result\": " << (error ? std::string("null") : formats::resultJson(picture.result)) << "}\n";
 }
 
 }  // namespace

@@ -85,12 +85,16 @@ std::string limitText(const Check& check, std::string_view separator, AngleForma
 
 }  // namespace
 
-std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
-                                  Real misclosureY, Real perimeter, int relativeError) {
-    const FaultFlagsKept kept;
+Real angularMisclosureLimit(int angleCount, int relativeError) {
     const Real perRootAngle = relativeError == limits::polygonometryRelativeError
                                   ? limits::polygonometryAngularPerRootAngle
                                   : limits::theodoliteAngularPerRootAngle;
+    return perRootAngle * std::sqrt(static_cast<Real>(angleCount));
+}
+
+std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
+                                  Real misclosureY, Real perimeter, int relativeError) {
+    const FaultFlagsKept kept;
     const Real linear = std::hypot(misclosureX, misclosureY);
     std::optional<Real> relative;
     if (linear == 0) relative = 0;
@@ -99,7 +103,7 @@ std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount,
     std::vector<Check> checks;
     checks.push_back(figure("angular_misclosure", "Угловая невязка", angularMisclosureDegrees * 3600,
                             CheckUnit::arcSeconds, Bound::magnitudeAtMost,
-                            perRootAngle * std::sqrt(static_cast<Real>(angleCount))));
+                            angularMisclosureLimit(angleCount, relativeError)));
     checks.push_back(figure("misclosure_x", "Невязка по X fx", misclosureX, CheckUnit::metres));
     checks.push_back(figure("misclosure_y", "Невязка по Y fy", misclosureY, CheckUnit::metres));
     checks.push_back(figure("linear_misclosure", "Линейная невязка fs", linear, CheckUnit::metres));

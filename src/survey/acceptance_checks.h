@@ -61,6 +61,10 @@ inline constexpr Real largestIntersectionAngle = 150;
 inline constexpr Real smallestDangerCircleShare = 0.2L;
 }  // namespace limits
 
+// The tolerance of the angular misclosure, seconds of arc, over `angleCount` measured angles of a traverse
+// of relative error 1:`relativeError`.
+Real angularMisclosureLimit(int angleCount, int relativeError);
+
 // The figures of an adjusted traverse: the angular misclosure (degrees) over `angleCount` measured angles,
 // the coordinate misclosures, the perimeter, against the relative error 1:`relativeError` of its class.
 std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,

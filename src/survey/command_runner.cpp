@@ -7,6 +7,7 @@ namespace survey {
 
 std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
     clearArithmeticFaults();
+    picture.result.clear();
     try {
         command(picture);
     } catch (const FieldReadError& error) {

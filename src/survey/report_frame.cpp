@@ -52,6 +52,20 @@ void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const
     report.add(errorLine(ending.secondErrorCaption, ending.m2, sep));
     report.add(meanErrorLine(ending.m1, ending.m2, sep));
     report.add(ending.accuracyLine);
+
+    // The same figures as numbers, the means and the mean error formed as their lines form them.
+    Result& result = report.result();
+    result.reserve(24);
+    result.point("first_solution", ending.x1, ending.y1);
+    result.point("second_solution", ending.x2, ending.y2);
+    result.openObject("differences");
+    result.number("dx", ending.dX);
+    result.number("dy", ending.dY);
+    result.close();
+    result.point("mean", (ending.x1 + ending.x2) / 2, (ending.y1 + ending.y2) / 2);
+    result.number("m1", ending.m1);
+    result.number("m2", ending.m2);
+    result.number("m", (ending.m1 + ending.m2) / 2);
 }
 
 }  // namespace survey

@@ -33,7 +33,9 @@ std::string errorLine(std::string_view caption, Real error, std::string_view sep
 std::string meanErrorLine(Real m1, Real m2, std::string_view separator);
 
 // The ending of the report of a fix computed twice: the two solutions, their differences, the class, the
-// means, the position errors M1 and M2 and their mean, and the line of the accuracies typed.
+// means, the position errors M1 and M2 and their mean, and the line of the accuracies typed. The report's
+// result records the same figures: first_solution and second_solution {x, y}, differences {dx, dy} (as
+// the task takes them), mean {x, y}, m1, m2 and their mean m.
 struct TwoSolutionEnding {
     std::string_view firstCaption;   // ending in ":  X= "
     Real x1, y1;

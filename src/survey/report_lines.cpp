@@ -12,6 +12,7 @@ void ReportLines::add(std::string line) {
 void ReportLines::appendTo(TaskPicture& picture) && {
     for (std::string& line : lines_) picture.append(std::move(line));
     lines_.clear();
+    picture.result = std::move(result_);
 }
 
 }  // namespace survey

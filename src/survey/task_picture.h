@@ -9,6 +9,7 @@
 #include "survey/control_map.h"
 #include "survey/form.h"
 #include "survey/real.h"
+#include "survey/result.h"
 #include "survey/task_options.h"
 
 namespace survey {
@@ -39,6 +40,8 @@ public:
     std::vector<std::string> appended;
     std::vector<std::string> messages;
     std::vector<survey::Check> checks;
+    // The figures of the last command, recorded beside its report lines; empty when it computed nothing.
+    Result result;
 
     const std::string& text(std::string_view control) const;
     // The field's text as a number; a text that is not a number stops the command with a FieldReadError.

@@ -169,6 +169,14 @@ void compute(survey::TaskPicture& picture) {
         .secondErrorCaption = "СКП определения места по АВС M2= ", .m2 = m2,
         .accuracyLine = "При СКП измерения углов теодолитом m= " + picture.text(fields::angleError) + " секунд"
     });
+    // Combined mode: the station angles PAB and BCP the solutions used in place of the angles at P.
+    if (combined) {
+        survey::Result& result = report.result();
+        result.openObject("derived_angles");
+        result.number("pab", alpha);
+        result.number("bcp", delta);
+        result.close();
+    }
     // The angles at P of the triangles A, B, P and B, C, P from the station angles the solutions used.
     survey::addChecks(report, picture, [&] {
         return std::vector<survey::Check>{

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/check_report.h"
 #include "survey/dms_angles.h"
+#include "survey/fault_flags_kept.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
 #include "survey/report_lines.h"
@@ -99,6 +101,47 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
     return lines;
 }
 
+// The figures of the adjustment as its steps used them: the angles and bearings as read back from their
+// texts (or as computed, in degrees, minutes and seconds), the increments as rounded in their texts, the
+// coordinates as summed; then the misclosures, whose ratios leave no fault behind for the report.
+void recordResult(survey::Result& result, const Texts& texts, const Adjustment& computed,
+                  const std::vector<Real>& adjustedAngles, const std::vector<Real>& bearings,
+                  const std::vector<survey::PlanePoint>& points, int relativeError) {
+    const survey::FaultFlagsKept kept;
+    result.reserve(16 + adjustedAngles.size() + bearings.size() + 4 * (computed.incrementsX.size() + points.size()));
+    result.openArray("adjusted_angles");
+    for (const Real angle : adjustedAngles) result.number({}, angle);
+    result.close();
+    result.openArray("bearings");
+    for (const Real bearing : bearings) result.number({}, bearing);
+    result.close();
+    result.openArray("increments");
+    for (std::size_t i = 0; i < computed.incrementsX.size(); ++i) {
+        result.openObject();
+        result.number("dx", texts.value(computed.incrementsX[i]));
+        result.number("dy", texts.value(computed.incrementsY[i]));
+        result.close();
+    }
+    result.close();
+    result.openArray("points");
+    for (const survey::PlanePoint& point : points) result.point({}, point.x, point.y);
+    result.close();
+
+    const int angleCount = static_cast<int>(adjustedAngles.size());
+    result.number("angular_misclosure_sec", computed.angularMisclosure * 3600);
+    result.number("angular_misclosure_limit_sec", survey::angularMisclosureLimit(angleCount, relativeError));
+    result.number("misclosure_x", computed.misclosureX);
+    result.number("misclosure_y", computed.misclosureY);
+    const Real linear = std::hypot(computed.misclosureX, computed.misclosureY);
+    result.number("linear_misclosure", linear);
+    result.number("perimeter", computed.perimeter);
+    // fs / ΣS; no figure over a perimeter that is not positive.
+    Real relative = std::numeric_limits<Real>::quiet_NaN();
+    if (linear == 0) relative = 0;
+    else if (computed.perimeter > 0) relative = linear / computed.perimeter;
+    result.number("relative_misclosure", relative);
+}
+
 }  // namespace
 
 void compute(survey::TaskPicture& picture, TraverseState& traverse) {
@@ -179,6 +222,7 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     }
 
     // Coordinates of the intermediate points, sums of the rounded increments.
+    std::vector<survey::PlanePoint> points;
     Real x = picture.number(fields::initialX);
     Real y = picture.number(fields::initialY);
     for (std::size_t i = 0; i + 1 < legCount; ++i) {
@@ -186,9 +230,12 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
         computed.pointsX.push_back(texts.fixedX(x));
         y += texts.value(computed.incrementsY[i]);
         computed.pointsY.push_back(texts.fixedY(y));
+        points.push_back({x, y});
     }
 
     survey::ReportLines report;
+    recordResult(report.result(), texts, computed, adjustedAngles, bearings, points,
+                 relativeErrorDenominator(chosenClass(picture).error));
     for (std::string& line : reportLines(picture, entered, computed, texts)) report.add(std::move(line));
     // The misclosures as the adjustment formed them, over the N + 1 measured angles, against the
     // relative error chosen in the window.

@@ -57,14 +57,15 @@ TEST(ChecksCli, TheBlockEndsTheSampleReport) {
 TEST(ChecksCli, JsonCarriesTheChecksAfterTheModeOrTheFields) {
     auto result = runCli({"intersection", "--separator=,", "--json", "--checks"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(result.out.ends_with(
+    EXPECT_NE(result.out.find(
         "\"mode\": \"forward\", \"checks\": [{\"name\": \"intersection_angle_ab\", \"value\": 107.0828, \"limit\": "
         "[30, 150], \"unit\": \"deg\", \"ok\": true}, {\"name\": \"intersection_angle_bc\", \"value\": 107.0828, "
-        "\"limit\": [30, 150], \"unit\": \"deg\", \"ok\": true}]}\n"))
+        "\"limit\": [30, 150], \"unit\": \"deg\", \"ok\": true}], \"result\": {"),
+              std::string::npos)
         << result.out;
 
     result = runCli({"traverse", "--separator=,", "--json", "--checks", "--error=1:1000"});
-    EXPECT_TRUE(result.out.ends_with(
+    EXPECT_NE(result.out.find(
         "}, \"checks\": [{\"name\": \"angular_misclosure\", \"value\": 499.3788885046364, \"limit\": 120, "
         "\"unit\": \"arcsec\", \"ok\": false}, "
         "{\"name\": \"misclosure_x\", \"value\": 7.4048744750907645, \"limit\": null, \"unit\": \"m\", \"ok\": null}, "
@@ -73,7 +74,8 @@ TEST(ChecksCli, JsonCarriesTheChecksAfterTheModeOrTheFields) {
         "\"ok\": null}, "
         "{\"name\": \"perimeter\", \"value\": 16438.1, \"limit\": null, \"unit\": \"m\", \"ok\": null}, "
         "{\"name\": \"relative_misclosure\", \"value\": 0.0011106045725224872, \"limit\": 0.001, \"unit\": "
-        "\"ratio\", \"ok\": false}]}\n"))
+        "\"ratio\", \"ok\": false}], \"result\": {"),
+              std::string::npos)
         << result.out;
 
     // Off, or a command that stopped: null.
@@ -81,7 +83,7 @@ TEST(ChecksCli, JsonCarriesTheChecksAfterTheModeOrTheFields) {
          {std::vector<std::string>{"resection", "--separator=,", "--json"},
           std::vector<std::string>{"resection", "--separator=,", "--json", "--checks", "Edit6=x"}}) {
         result = runCli(arguments);
-        EXPECT_TRUE(result.out.ends_with(", \"checks\": null}\n")) << result.out;
+        EXPECT_NE(result.out.find(", \"checks\": null, \"result\": "), std::string::npos) << result.out;
     }
 }
 

@@ -28,7 +28,9 @@ TEST(LinearIntersectionCli, JsonOfTheConsistentProblem) {
         << result.out;
     EXPECT_NE(result.out.find("\"label\": {\"text\": \"AC-0,4\", \"visible\": true, \"red\": false}"),
               std::string::npos);
-    EXPECT_TRUE(result.out.ends_with("\"Edit13\": \"P\", \"Edit14\": \"0,5\"}, \"checks\": null}\n")) << result.out;
+    EXPECT_NE(result.out.find("\"Edit13\": \"P\", \"Edit14\": \"0,5\"}, \"checks\": null, \"result\": {"),
+              std::string::npos)
+        << result.out;
 }
 
 // Circles that do not meet: the label is set, then the error estimate stops the command.

@@ -48,7 +48,7 @@ TEST(ResectionCli, JsonCarriesReportLabelErrorAndFieldsInOrder) {
               std::string::npos);
     EXPECT_NE(result.out.find("\"error\": \"'\\\"12\\\"' is not a valid floating point value.\""), std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("\"Edit17\": \"\\\"12\\\"\"}, \"checks\": null}"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\"Edit17\": \"\\\"12\\\"\"}, \"checks\": null, \"result\": null}"), std::string::npos) << result.out;
 }
 
 TEST(ResectionCli, FailuresGoToStandardErrorWithExitStatusOne) {

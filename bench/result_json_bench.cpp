@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include "formats/result_json.h"
+#include "survey/command_runner.h"
+#include "tasks/resection.h"
+
+// The "result" member of one resection's JSON object: its 19 recorded figures written as numbers.
+static void ResectionResultJson(benchmark::State& state) {
+    survey::TaskPicture picture = tasks::resection::newPicture(",");
+    survey::runCommand(picture, tasks::resection::compute);
+    for (auto _ : state) {
+        std::string json = formats::resultJson(picture.result);
+        benchmark::DoNotOptimize(json.data());
+    }
+}
+BENCHMARK(ResectionResultJson);
