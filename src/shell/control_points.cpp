@@ -1,5 +1,6 @@
 #include "shell/control_points.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,11 +13,13 @@ namespace {
 
 const QString rememberedPathKey = QStringLiteral("catalogue/path");
 
+// The catalogue in a file, or the error box's text.
 std::variant<formats::PointCatalogue, QString> readCatalogueFile(const QString& path, const QString& separator) {
+    const QString shownPath = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("Не удалось прочитать файл %1.").arg(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("Не удалось прочитать файл %1.").arg(shownPath);
     const std::optional<std::string> text = catalogueText(file.readAll());
-    if (!text) return QStringLiteral("Файл %1 не в UTF-8, а кодировка Windows-1251 недоступна.").arg(path);
+    if (!text) return QStringLiteral("Файл %1 не в UTF-8, а кодировка Windows-1251 недоступна.").arg(shownPath);
     auto read = formats::readPointCatalogue(*text, separator.toStdString());
     if (auto* errors = std::get_if<std::vector<formats::CatalogueLineError>>(&read))
         return QString::fromStdString(formats::catalogueErrorMessage(*errors));
@@ -26,7 +29,8 @@ std::variant<formats::PointCatalogue, QString> readCatalogueFile(const QString& 
 QString loadedMessage(const formats::PointCatalogue& catalogue) {
     QString message = QStringLiteral("Пунктов в каталоге: %1.").arg(catalogue.points.size());
     if (catalogue.duplicates > 0)
-        message += QStringLiteral("\nПовторов имён: %1 (из повторов взята последняя строка).").arg(catalogue.duplicates);
+        message +=
+            QStringLiteral("\nПовторов имён: %1 (из повторов взята последняя строка).").arg(catalogue.duplicates);
     return message;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QCompleter>
-#include <QFile>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,7 +84,8 @@ QWidget* newCover(const Control& control, QWidget* parent) {
 }
 
 QStringList taskFileFilters() {
-    return {QStringLiteral("Задача geotasks (*.%1)").arg(qtText(formats::taskFileSuffix)), QStringLiteral("Все файлы (*)")};
+    return {QStringLiteral("Задача geotasks (*.%1)").arg(qtText(formats::taskFileSuffix)),
+            QStringLiteral("Все файлы (*)")};
 }
 
 QStringList catalogueFilters() {
@@ -96,7 +97,9 @@ QString unreadableFile(const QString& path) {
 }
 
 QString taskNotOpened(const QString& path, const std::string& reason) {
-    return QStringLiteral("Файл задачи %1 не открыт: %2.").arg(QDir::toNativeSeparators(path), fromUtf8(reason));
+    QString text = QStringLiteral("Файл задачи %1 не открыт: %2").arg(QDir::toNativeSeparators(path), fromUtf8(reason));
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text;
 }
 
 }  // namespace
@@ -368,7 +371,8 @@ void TaskWindow::fillStation(std::size_t station, const QString& name) {
 }
 
 void TaskWindow::chooseCatalogue() {
-    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, catalogueFilters())) loadCatalogue(*path);
+    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, catalogueFilters()))
+        loadCatalogue(*path);
 }
 
 void TaskWindow::loadCatalogue(const QString& path) {
@@ -393,7 +397,8 @@ void TaskWindow::saveTaskFile(const QString& path) {
     file.options = taskChoices();
     for (std::string_view control : listedControls_)
         file.fields.emplace_back(std::string(control), toUtf8(named<QLineEdit>(control)->text()));
-    if (const std::optional<QString> error = writeReportFile(path, QByteArray::fromStdString(formats::taskFileText(file)))) {
+    const QByteArray bytes = QByteArray::fromStdString(formats::taskFileText(file));
+    if (const std::optional<QString> error = writeReportFile(path, bytes)) {
         userDialogs().showError(this, *error);
         return;
     }
@@ -401,7 +406,8 @@ void TaskWindow::saveTaskFile(const QString& path) {
 }
 
 void TaskWindow::chooseTaskFileToOpen() {
-    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, taskFileFilters())) openTaskFile(*path);
+    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, taskFileFilters()))
+        openTaskFile(*path);
 }
 
 // The whole file is read and checked before the window changes: a field missing from it gets its
@@ -413,7 +419,8 @@ void TaskWindow::openTaskFile(const QString& path) {
         return;
     }
     const QByteArray bytes = input.readAll();
-    const auto read = formats::readTaskFile(std::string_view(bytes.constData(), std::size_t(bytes.size())), taskFileShape());
+    const auto read =
+        formats::readTaskFile(std::string_view(bytes.constData(), std::size_t(bytes.size())), taskFileShape());
     if (const std::string* error = std::get_if<std::string>(&read)) {
         userDialogs().showError(this, taskNotOpened(path, *error));
         return;
@@ -423,7 +430,8 @@ void TaskWindow::openTaskFile(const QString& path) {
     survey::TaskPicture picture = takePicture();
     for (const Control& control : form_.controls) {
         if (control.listed > 0) picture.fields[control.name] = std::string(control.text);
-        if (control.kind == ControlKind::radioButton) picture.checked[control.name] = (control.look & survey::checked) != 0;
+        if (control.kind == ControlKind::radioButton)
+            picture.checked[control.name] = (control.look & survey::checked) != 0;
     }
     for (const auto& [control, text] : file.fields) picture.fields[control] = text;
     auto choices = readTaskChoices(file, picture);
@@ -443,6 +451,8 @@ void TaskWindow::openTaskFile(const QString& path) {
     for (const auto& [control, checked] : picture.checked)
         if (checked) named<QRadioButton>(control)->setChecked(true);
     if (const ShowChoices& show = std::get<ShowChoices>(choices)) show();
+    // The texts a catalogue name filled in are the file's now.
+    std::ranges::fill(stationFills_, StationFill{});
     taskFilePath_ = path;
 }
 

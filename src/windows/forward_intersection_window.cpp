@@ -79,9 +79,6 @@ void ForwardIntersectionWindow::Button1Click() { perform(survey::Command::comput
 void ForwardIntersectionWindow::RadioButton1Click() { showModeLetters(*this, forward_intersection::Mode::forward); }
 void ForwardIntersectionWindow::RadioButton2Click() { showModeLetters(*this, forward_intersection::Mode::combined); }
 
-}  // namespace windows
-
-namespace windows {
 
 std::vector<std::pair<std::string, std::string>> ForwardIntersectionWindow::taskChoices() const {
     const bool combined = named<QRadioButton>(forward_intersection::fields::combinedMode)->isChecked();

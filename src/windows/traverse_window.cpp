@@ -29,7 +29,10 @@ struct ChoiceGroup {
 
 constexpr std::array choiceGroups{
     ChoiceGroup{"closed", {traverse::openShape, traverse::closedShape}, {"false", "true"}, 2},
-    ChoiceGroup{"error", {traverse::error5000, traverse::error3000, traverse::error1000}, {"1:5000", "1:3000", "1:1000"}, 3},
+    ChoiceGroup{"error",
+                {traverse::error5000, traverse::error3000, traverse::error1000},
+                {"1:5000", "1:3000", "1:1000"},
+                3},
     ChoiceGroup{"network",
                 {traverse::networkAC04, traverse::networkAC1, traverse::networkAC2},
                 {"\u0410\u0421-0.4", "\u0410\u0421-1", "\u0410\u0421-2"},
@@ -129,9 +132,6 @@ void TraverseWindow::placeEndGroup(const traverse::EndGroupPlaces& places) {
         named(placed.control)->move(placed.place.left, placed.place.top);
 }
 
-}  // namespace windows
-
-namespace windows {
 
 std::vector<std::pair<std::string, std::string>> TraverseWindow::taskChoices() const {
     std::vector<std::pair<std::string, std::string>> choices;
@@ -145,12 +145,13 @@ std::vector<std::pair<std::string, std::string>> TraverseWindow::taskChoices() c
     return choices;
 }
 
-std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTaskChoices(const formats::TaskFile& file,
-                                                                                          survey::TaskPicture& picture) {
+std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTaskChoices(
+    const formats::TaskFile& file, survey::TaskPicture& picture) {
     for (const ChoiceGroup& group : choiceGroups) {
         const auto chosen = shell::chosenValue(file, group.choice, std::span(group.values.data(), group.count));
         if (const std::string* error = std::get_if<std::string>(&chosen)) return *error;
-        for (std::size_t i = 0; i < group.count; ++i) picture.checked[group.buttons[i]] = i == std::get<std::size_t>(chosen);
+        for (std::size_t i = 0; i < group.count; ++i)
+            picture.checked[group.buttons[i]] = i == std::get<std::size_t>(chosen);
     }
     const std::string* adds = file.option("adds");
     if (adds == nullptr) {

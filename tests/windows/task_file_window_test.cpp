@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("пункт 8 из 8 не добавлен: Больше 8 сторон хода нельзя")},
         BadFile{"AddOfAFieldThatIsNoNumber", maker<windows::TraverseWindow>(),
                 taskFile("traverse", R"("adds": 2)", R"("Edit1": "из файла", "Edit29": "abc")"),
-                QStringLiteral("пункт 2 из 2 не добавлен: ")}),
+                QStringLiteral("пункт 2 из 2 не добавлен: 'abc' is not a valid floating point value.")}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(TaskFile, TheMenuItemsAskForAPathAndCancellingDoesNothing) {
