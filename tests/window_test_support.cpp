@@ -27,6 +27,13 @@ std::optional<QString> RecordingDialogs::chooseSaveFile(QWidget*, const shell::S
     return path;
 }
 
+std::optional<QString> RecordingDialogs::chooseOpenFile(QWidget*, const QStringList& filters) {
+    openDialogs.push_back(filters);
+    std::optional<QString> path = nextOpenPath;
+    nextOpenPath.reset();
+    return path;
+}
+
 bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer) {
     if (!nextPdfPath) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -35,16 +35,20 @@ public:
     ~RecordingDialogs() override;
 
     std::optional<QString> chooseSaveFile(QWidget* parent, const shell::SaveDialogSetup& setup) override;
+    std::optional<QString> chooseOpenFile(QWidget* parent, const QStringList& filters) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
     void showMessage(QWidget* parent, const QString& message) override;
 
     // The next save dialog accepts this path; without one it is cancelled.
     std::optional<QString> nextSavePath;
+    // The next open dialog accepts this path; without one it is cancelled.
+    std::optional<QString> nextOpenPath;
     // The next print dialog prints to this PDF file; without one it is cancelled.
     std::optional<QString> nextPdfPath;
 
     std::vector<shell::SaveDialogSetup> saveDialogs;
+    std::vector<QStringList> openDialogs;
     QStringList errors;
     QStringList messages;
 };

@@ -27,6 +27,7 @@ namespace {
 class CountingDialogs final : public shell::UserDialogs {
 public:
     std::optional<QString> chooseSaveFile(QWidget*, const shell::SaveDialogSetup&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenFile(QWidget*, const QStringList&) override { return std::nullopt; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void showError(QWidget*, const QString&) override { ++errors; }
     void showMessage(QWidget*, const QString&) override { ++messages; }

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "app/program_windows.h"
 #include "build_identity.h"
 #include "shell/application_identity.h"
+#include "shell/control_points.h"
 #include "shell/first_paint.h"
 #include "shell/qt_translations.h"
 #include "shell/task_chooser.h"
@@ -15,6 +17,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QString::fromLatin1(build_identity::applicationId));
     QApplication::setWindowIcon(shell::programIcon());
     const auto qtTranslations = shell::installQtTranslations(QLocale::system());
+
+    // The catalogue of control points loaded last time, if its file is still there.
+    shell::ControlPoints::instance().loadRemembered(QLocale::system().decimalPoint());
 
     app::ProgramWindows windows;
     shell::quitAfterFirstPaintIfAsked(windows.chooser());

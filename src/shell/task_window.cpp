@@ -1,8 +1,10 @@
 #include "shell/task_window.h"
 
 #include <QAction>
+#include <QCompleter>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,11 +17,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "shell/application_identity.h"
+#include "shell/control_points.h"
 #include "shell/placement.h"
 #include "shell/program_options.h"
 #include "shell/report_file.h"
@@ -79,6 +83,25 @@ QWidget* newCover(const Control& control, QWidget* parent) {
     return cover;
 }
 
+QStringList taskFileFilters() {
+    return {QStringLiteral("Задача geotasks (*.%1)").arg(qtText(formats::taskFileSuffix)),
+            QStringLiteral("Все файлы (*)")};
+}
+
+QStringList catalogueFilters() {
+    return {QStringLiteral("Каталог пунктов (*.txt *.csv)"), QStringLiteral("Все файлы (*)")};
+}
+
+QString unreadableFile(const QString& path) {
+    return QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(path));
+}
+
+QString taskNotOpened(const QString& path, const std::string& reason) {
+    QString text = QStringLiteral("Файл задачи %1 не открыт: %2").arg(QDir::toNativeSeparators(path), fromUtf8(reason));
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text;
+}
+
 }  // namespace
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -101,6 +124,8 @@ TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* p
     buildControls();
     buildMenus();
     setDesignedTabOrder();
+    attachCatalogue();
+    for (const survey::FieldDesign& field : survey::listedFields(form_)) listedControls_.push_back(field.control);
 }
 
 void TaskWindow::buildControls() {
@@ -210,6 +235,9 @@ void TaskWindow::perform(survey::Command command) {
     case survey::Command::compute:
         if (compute_) runCommand(compute_);
         return;
+    case survey::Command::openTask: chooseTaskFileToOpen(); return;
+    case survey::Command::saveTask: chooseTaskFileToSave(); return;
+    case survey::Command::loadCatalogue: chooseCatalogue(); return;
     default: return;
     }
 }
@@ -217,6 +245,7 @@ void TaskWindow::perform(survey::Command command) {
 void TaskWindow::setPicture(std::string_view name, const QPixmap& pixmap) { named<QLabel>(name)->setPixmap(pixmap); }
 
 void TaskWindow::showVariant(int variant) {
+    shownVariant_ = variant;
     for (const Control& control : form_.controls)
         if (control.shownIn != survey::everyVariant)
             named(control.name)->setVisible(survey::isShownIn(control.shownIn, variant));
@@ -296,6 +325,140 @@ void TaskWindow::applyPicture(const survey::TaskPicture& picture) {
     }
     for (const std::string& line : picture.appended) report_->appendLine(fromUtf8(line));
     for (const std::string& message : picture.messages) userDialogs().showMessage(this, fromUtf8(message));
+}
+
+// Every station-name field completes from the catalogue of control points, and a point's name, picked
+// or typed in full, fills the station's X and Y with the catalogue's texts.
+void TaskWindow::attachCatalogue() {
+    stationFills_.resize(form_.stations.size());
+    for (std::size_t station = 0; station < form_.stations.size(); ++station) {
+        auto* edit = named<QLineEdit>(form_.stations[station].name);
+        auto* completer = new QCompleter(ControlPoints::instance().names(), edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        edit->setCompleter(completer);
+        const auto fill = [this, station](const QString& name) { fillStation(station, name); };
+        connect(edit, &QLineEdit::textEdited, this, fill);
+        connect(completer, qOverload<const QString&>(&QCompleter::activated), this, fill);
+    }
+}
+
+// While a name is typed it may pass through a catalogue name ("Анташи" on the way to "Анташи-2"): once
+// the name is no catalogue name again, X and Y get back the texts they had before, unless the user has
+// changed them since.
+void TaskWindow::fillStation(std::size_t station, const QString& name) {
+    auto* x = named<QLineEdit>(form_.stations[station].x);
+    auto* y = named<QLineEdit>(form_.stations[station].y);
+    const auto show = [](QLineEdit* edit, const QString& text) {
+        if (edit->text() == text) return;
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    };
+    StationFill& fill = stationFills_[station];
+    if (const formats::CataloguePoint* point = ControlPoints::instance().find(name)) {
+        if (!fill.filled) fill = {true, x->text(), y->text(), {}, {}};
+        fill.x = fromUtf8(point->x);
+        fill.y = fromUtf8(point->y);
+        show(x, fill.x);
+        show(y, fill.y);
+        return;
+    }
+    if (!fill.filled) return;
+    fill.filled = false;
+    if (x->text() == fill.x && y->text() == fill.y) {
+        show(x, fill.xBefore);
+        show(y, fill.yBefore);
+    }
+}
+
+void TaskWindow::chooseCatalogue() {
+    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, catalogueFilters()))
+        loadCatalogue(*path);
+}
+
+void TaskWindow::loadCatalogue(const QString& path) {
+    const ControlPoints::Outcome outcome = ControlPoints::instance().load(path, separator_);
+    if (outcome.loaded) userDialogs().showMessage(this, outcome.text);
+    else userDialogs().showError(this, outcome.text);
+}
+
+formats::TaskFileShape TaskWindow::taskFileShape() const {
+    return {form_.taskName, listedControls_, form_.choices};
+}
+
+void TaskWindow::chooseTaskFileToSave() {
+    const SaveDialogSetup setup{taskFilePath_.isEmpty() ? qtText(form_.saveFileName) : taskFilePath_,
+                                qtText(formats::taskFileSuffix), taskFileFilters()};
+    if (const std::optional<QString> path = userDialogs().chooseSaveFile(this, setup)) saveTaskFile(*path);
+}
+
+void TaskWindow::saveTaskFile(const QString& path) {
+    formats::TaskFile file;
+    file.task = std::string(form_.taskName);
+    file.options = taskChoices();
+    for (std::string_view control : listedControls_)
+        file.fields.emplace_back(std::string(control), toUtf8(named<QLineEdit>(control)->text()));
+    const QByteArray bytes = QByteArray::fromStdString(formats::taskFileText(file));
+    if (const std::optional<QString> error = writeReportFile(path, bytes)) {
+        userDialogs().showError(this, *error);
+        return;
+    }
+    taskFilePath_ = path;
+}
+
+void TaskWindow::chooseTaskFileToOpen() {
+    if (const std::optional<QString> path = userDialogs().chooseOpenFile(this, taskFileFilters()))
+        openTaskFile(*path);
+}
+
+// The whole file is read and checked before the window changes: a field missing from it gets its
+// sample text, a choice missing from it the designed one.
+void TaskWindow::openTaskFile(const QString& path) {
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        userDialogs().showError(this, unreadableFile(path));
+        return;
+    }
+    const QByteArray bytes = input.readAll();
+    const auto read =
+        formats::readTaskFile(std::string_view(bytes.constData(), std::size_t(bytes.size())), taskFileShape());
+    if (const std::string* error = std::get_if<std::string>(&read)) {
+        userDialogs().showError(this, taskNotOpened(path, *error));
+        return;
+    }
+    const formats::TaskFile& file = std::get<formats::TaskFile>(read);
+
+    survey::TaskPicture picture = takePicture();
+    for (const Control& control : form_.controls) {
+        if (control.listed > 0) picture.fields[control.name] = std::string(control.text);
+        if (control.kind == ControlKind::radioButton)
+            picture.checked[control.name] = (control.look & survey::checked) != 0;
+    }
+    for (const auto& [control, text] : file.fields) picture.fields[control] = text;
+    auto choices = readTaskChoices(file, picture);
+    if (const std::string* error = std::get_if<std::string>(&choices)) {
+        userDialogs().showError(this, taskNotOpened(path, *error));
+        return;
+    }
+
+    for (std::string_view control : listedControls_) {
+        auto* edit = named<QLineEdit>(control);
+        const QString text = fromUtf8(picture.fields[control]);
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
+    }
+    for (const auto& [control, checked] : picture.checked)
+        if (checked) named<QRadioButton>(control)->setChecked(true);
+    if (const ShowChoices& show = std::get<ShowChoices>(choices)) show();
+    // The texts a catalogue name filled in are the file's now.
+    std::ranges::fill(stationFills_, StationFill{});
+    taskFilePath_ = path;
+}
+
+std::variant<TaskWindow::ShowChoices, std::string> TaskWindow::readTaskChoices(const formats::TaskFile&,
+                                                                                survey::TaskPicture&) {
+    return ShowChoices{};
 }
 
 void TaskWindow::clearReport() { report_->clear(); }

@@ -6,7 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "formats/task_file.h"
 
 #include "shell/user_dialogs.h"
 #include "survey/form.h"
@@ -46,6 +53,13 @@ public:
     void saveReport();
     void printReport();
 
+    // The task file commands: the window's inputs written to a task file, and read back from one. A
+    // file that cannot be opened leaves the window as it was and says why in the error box.
+    void saveTaskFile(const QString& path);
+    void openTaskFile(const QString& path);
+    // Loads the program's catalogue of control points from a file and says how it went.
+    void loadCatalogue(const QString& path);
+
     // The file that Save writes: the file of the last accepted Save as, else the designed name with
     // ".txt" in the current directory.
     QString saveTarget() const;
@@ -68,6 +82,19 @@ protected:
     // Shows the controls and menu items of variant 1, 2 or 3 and hides those of the others.
     void showVariant(int variant);
 
+    // The variant shown last by showVariant; 1 for a window without variants.
+    int shownVariant() const { return shownVariant_; }
+
+    // The window's choices besides its fields, by the names a task file gives them.
+    virtual std::vector<std::pair<std::string, std::string>> taskChoices() const { return {}; }
+    // What showing an opened task takes besides its field texts and radio buttons (may be empty).
+    using ShowChoices = std::function<void()>;
+    // Reads the choices of an opened task file into the picture the window will show (its radio buttons
+    // are as designed at first) without changing the window: what else showing them takes, or the
+    // error text for a choice the window does not offer.
+    virtual std::variant<ShowChoices, std::string> readTaskChoices(const formats::TaskFile& file,
+                                                                   survey::TaskPicture& picture);
+
     // Runs a computing command on the window's picture and copies back what it changed.
     void runCommand(const std::function<void(survey::TaskPicture&)>& command);
 
@@ -88,6 +115,12 @@ private:
     void buildMenus();
     void setDesignedTabOrder();
     void showFailedField(const QString& control);
+    void attachCatalogue();
+    void fillStation(std::size_t station, const QString& name);
+    void chooseTaskFileToSave();
+    void chooseTaskFileToOpen();
+    void chooseCatalogue();
+    formats::TaskFileShape taskFileShape() const;
     void writeReport(const QString& path);
     QSize designedClientSize() const;
     void resizeToDesign();
@@ -105,6 +138,16 @@ private:
     int classLabelMaxWidth_ = 0;
     QString separator_;
     QString acceptedSavePath_;
+    QString taskFilePath_;
+    int shownVariant_ = 1;
+    // A station whose X and Y the catalogue filled: their texts before, and the texts it filled in.
+    struct StationFill {
+        bool filled = false;
+        QString xBefore, yBefore, x, y;
+    };
+    std::vector<StationFill> stationFills_;
+    // The names of the listed fields, which a task file holds.
+    std::vector<std::string_view> listedControls_;
     bool placed_ = false;
 };
 

@@ -28,6 +28,8 @@ public:
     virtual ~UserDialogs() = default;
     // The path the user accepted, or nothing when cancelled.
     virtual std::optional<QString> chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) = 0;
+    // The existing file the user chose to open, or nothing when cancelled.
+    virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QStringList& filters) = 0;
     // True when the user accepted the print dialog for `printer`.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The error box: error icon, one OK button, the application's title as caption.

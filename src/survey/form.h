@@ -38,6 +38,9 @@ enum class Command : std::uint8_t {
     start,
     addPoint,
     reset,
+    openTask,
+    saveTask,
+    loadCatalogue,
 };
 
 enum class ControlKind : std::uint8_t {
@@ -104,6 +107,13 @@ struct Menu {
     std::span<const MenuItem> items;
 };
 
+// A station's name field and the fields of its X and Y, which a control point's name fills.
+struct StationFields {
+    std::string_view name;
+    std::string_view x;
+    std::string_view y;
+};
+
 struct Form {
     std::string_view objectName;   // "TForm1"
     std::string_view caption;
@@ -118,6 +128,9 @@ struct Form {
     std::string_view classLabel;    // the class label's name; empty for none
     std::span<const Control> controls;
     std::span<const Menu> menus;
+    std::string_view taskName;                  // the task's name in task files and the CLI
+    std::span<const std::string_view> choices;  // the options a task file of this window may hold
+    std::span<const StationFields> stations;
 };
 
 // One input field of a task window as the field list gives it: its name, what it holds, its sample text.

@@ -61,6 +61,10 @@ constexpr std::array controls{
 };
 
 constexpr std::array fileMenu{
+    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
+    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
+    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -70,6 +74,15 @@ constexpr std::array fileMenu{
     MenuItem{"N8"},
     MenuItem{"N9", "В&ыход", closeWindow},
 };
+
+// Each station's name field with its X and Y fields.
+constexpr std::array stations{
+    survey::StationFields{stationAName, stationAX, stationAY},
+    survey::StationFields{stationBName, stationBX, stationBY},
+    survey::StationFields{stationCName, stationCX, stationCY},
+};
+
+constexpr std::array<std::string_view, 1> choices{"mode"};
 
 constexpr std::array menus{survey::Menu{"N1", "&Файл", fileMenu}};
 
@@ -84,6 +97,9 @@ constexpr survey::Form forwardIntersectionForm{
     .classLabel = "Label12",
     .controls = controls,
     .menus = menus,
+    .taskName = "intersection",
+    .choices = choices,
+    .stations = stations,
 };
 
 }  // namespace

@@ -63,6 +63,10 @@ constexpr std::array controls{
 };
 
 constexpr std::array fileMenu{
+    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
+    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
+    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как... ", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -81,6 +85,14 @@ constexpr std::array viewMenu{
     MenuItem{"N12", "Два &угла и расстояние", showVariant3},
 };
 
+// Each station's name field with its X and Y fields.
+constexpr std::array stations{
+    survey::StationFields{stationAName, stationAX, stationAY},
+    survey::StationFields{stationBName, stationBX, stationBY},
+};
+
+constexpr std::array<std::string_view, 1> choices{"variant"};
+
 constexpr std::array menus{survey::Menu{"N1", "&Файл", fileMenu}, survey::Menu{"N10", "Ви&д", viewMenu}};
 
 constexpr survey::Form linearAngularIntersectionForm{
@@ -97,6 +109,9 @@ constexpr survey::Form linearAngularIntersectionForm{
     .classLabel = "Label12",
     .controls = controls,
     .menus = menus,
+    .taskName = "linear-angular",
+    .choices = choices,
+    .stations = stations,
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ constexpr std::array controls{
 };
 
 constexpr std::array fileMenu{
+    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
+    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
+    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -53,6 +57,13 @@ constexpr std::array fileMenu{
     MenuItem{"N7", "&Вычислить", compute},
     MenuItem{"N8"},
     MenuItem{"N9", "В&ыход", closeWindow},
+};
+
+// Each station's name field with its X and Y fields.
+constexpr std::array stations{
+    survey::StationFields{stationAName, stationAX, stationAY},
+    survey::StationFields{stationBName, stationBX, stationBY},
+    survey::StationFields{stationCName, stationCX, stationCY},
 };
 
 constexpr std::array menus{survey::Menu{"N1", "&Файл", fileMenu}};
@@ -71,6 +82,9 @@ constexpr survey::Form linearIntersectionForm{
     .classLabel = "Label8",
     .controls = controls,
     .menus = menus,
+    .taskName = "linear",
+    .choices = {},
+    .stations = stations,
 };
 
 }  // namespace

@@ -54,12 +54,24 @@ constexpr std::array controls{
 };
 
 constexpr std::array fileMenu{
+    MenuItem{"OpenTask", "Открыть задачу...", openTask},
+    MenuItem{"SaveTask", "Сохранить задачу...", saveTask},
+    MenuItem{"PointCatalogue", "Каталог пунктов...", loadCatalogue},
+    MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "Сохранить как...", saveReportAs},
     MenuItem{"N3", "Сохранить", saveReport},
     MenuItem{},
     MenuItem{"N4", "Печать...", printReport},
     MenuItem{},
     MenuItem{"N7", "Вычислить", compute},
+};
+
+// Each station's name field with its X and Y fields.
+constexpr std::array stations{
+    survey::StationFields{stationAName, stationAX, stationAY},
+    survey::StationFields{stationBName, stationBX, stationBY},
+    survey::StationFields{stationCName, stationCX, stationCY},
+    survey::StationFields{stationEName, stationEX, stationEY},
 };
 
 constexpr std::array menus{survey::Menu{"N1", "Файл", fileMenu}};
@@ -75,6 +87,9 @@ constexpr survey::Form resectionForm{
     .classLabel = "Label14",
     .controls = controls,
     .menus = menus,
+    .taskName = "resection",
+    .choices = {},
+    .stations = stations,
 };
 
 }  // namespace

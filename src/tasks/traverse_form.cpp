@@ -97,11 +97,25 @@ constexpr std::array endGroupAndReport{
 };
 
 constexpr std::array fileMenu{
+    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
+    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
+    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"C1", "C&охранить", saveReport},  // Latin C
     MenuItem{"N3"},
     MenuItem{"N4", "&Печать", printReport},
 };
+
+// Each station's name field with its X and Y fields.
+constexpr std::array stations{
+    survey::StationFields{fields::startDirectionName, fields::startDirectionX, fields::startDirectionY},
+    survey::StationFields{fields::initialName, fields::initialX, fields::initialY},
+    survey::StationFields{fields::endName, fields::endX, fields::endY},
+    survey::StationFields{fields::endDirectionName, fields::endDirectionX, fields::endDirectionY},
+};
+
+constexpr std::array<std::string_view, 4> choices{"closed", "error", "network", "adds"};
 
 constexpr std::array menus{survey::Menu{"N1", "&Файл", fileMenu}};
 
@@ -148,6 +162,9 @@ const survey::Form& form() {
         .classLabel = "",
         .controls = controls,
         .menus = menus,
+        .taskName = "traverse",
+        .choices = choices,
+        .stations = stations,
     };
     return traverseForm;
 }

@@ -3,6 +3,12 @@
 #include <QHideEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <exception>
+
+#include "shell/task_choices.h"
+#include "survey/command_runner.h"
 
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
@@ -11,6 +17,52 @@ namespace windows {
 namespace {
 
 namespace traverse = tasks::traverse;
+
+// A radio group of the traverse window: its buttons and the values a task file names them by, the
+// designed one first.
+struct ChoiceGroup {
+    std::string_view choice;
+    std::array<std::string_view, 3> buttons;
+    std::array<std::string_view, 3> values;
+    std::size_t count;
+};
+
+constexpr std::array choiceGroups{
+    ChoiceGroup{"closed", {traverse::openShape, traverse::closedShape}, {"false", "true"}, 2},
+    ChoiceGroup{"error",
+                {traverse::error5000, traverse::error3000, traverse::error1000},
+                {"1:5000", "1:3000", "1:1000"},
+                3},
+    ChoiceGroup{"network",
+                {traverse::networkAC04, traverse::networkAC1, traverse::networkAC2},
+                {"\u0410\u0421-0.4", "\u0410\u0421-1", "\u0410\u0421-2"},
+                3},
+};
+
+// Start and the adds of an opened task file, replayed on its picture: the traverse they leave, or why
+// one of them failed or was refused. Their messages were seen when the traverse was entered; they are
+// not shown again.
+std::variant<traverse::TraverseState, std::string> replayed(survey::TaskPicture picture, int adds) {
+    traverse::TraverseState state;
+    const auto run = [&](void (*command)(survey::TaskPicture&, traverse::TraverseState&)) {
+        try {
+            return survey::tryCommand(picture, [&](survey::TaskPicture& p) { command(p, state); });
+        } catch (const std::exception& fault) {
+            return std::optional<survey::CommandFailure>(survey::CommandFailure{fault.what(), {}});
+        }
+    };
+    if (const auto failure = run(traverse::start)) return "ход не начат: " + failure->message;
+    for (int add = 1; add <= adds; ++add) {
+        const int sides = state.entered.sideCount;
+        const std::size_t told = picture.messages.size();
+        const auto failure = run(traverse::addPoint);
+        const std::string prefix = "пункт " + std::to_string(add) + " из " + std::to_string(adds) + " не добавлен";
+        if (failure) return prefix + ": " + failure->message;
+        if (state.entered.sideCount == sides)
+            return picture.messages.size() > told ? prefix + ": " + picture.messages[told] : prefix;
+    }
+    return state;
+}
 
 }  // namespace
 
@@ -78,6 +130,42 @@ void TraverseWindow::showTraverse() {
 void TraverseWindow::placeEndGroup(const traverse::EndGroupPlaces& places) {
     for (const traverse::ControlPlace& placed : places)
         named(placed.control)->move(placed.place.left, placed.place.top);
+}
+
+
+std::vector<std::pair<std::string, std::string>> TraverseWindow::taskChoices() const {
+    std::vector<std::pair<std::string, std::string>> choices;
+    for (const ChoiceGroup& group : choiceGroups)
+        for (std::size_t i = 0; i < group.count; ++i)
+            if (named<QRadioButton>(group.buttons[i])->isChecked())
+                choices.emplace_back(group.choice, group.values[i]);
+    // An idle traverse has no adds to replay: the file then holds none.
+    if (traverse_.stage != traverse::Stage::idle)
+        choices.emplace_back("adds", std::to_string(traverse_.entered.sideCount - 1));
+    return choices;
+}
+
+std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTaskChoices(
+    const formats::TaskFile& file, survey::TaskPicture& picture) {
+    for (const ChoiceGroup& group : choiceGroups) {
+        const auto chosen = shell::chosenValue(file, group.choice, std::span(group.values.data(), group.count));
+        if (const std::string* error = std::get_if<std::string>(&chosen)) return *error;
+        for (std::size_t i = 0; i < group.count; ++i)
+            picture.checked[group.buttons[i]] = i == std::get<std::size_t>(chosen);
+    }
+    const std::string* adds = file.option("adds");
+    if (adds == nullptr) {
+        return ShowChoices{[this] {
+            traverse::reset(traverse_);
+            showTraverse();
+        }};
+    }
+    auto state = replayed(picture, std::stoi(*adds));
+    if (const std::string* error = std::get_if<std::string>(&state)) return *error;
+    return ShowChoices{[this, entered = std::get<traverse::TraverseState>(std::move(state))] {
+        traverse_ = entered;
+        showTraverse();
+    }};
 }
 
 }  // namespace windows

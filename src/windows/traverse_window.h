@@ -25,6 +25,9 @@ protected:
     void perform(survey::Command command) override;
     // Hiding the window, closing included, resets the traverse.
     void hideEvent(QHideEvent* event) override;
+    std::vector<std::pair<std::string, std::string>> taskChoices() const override;
+    std::variant<ShowChoices, std::string> readTaskChoices(const formats::TaskFile& file,
+                                                           survey::TaskPicture& picture) override;
 
 private:
     // Runs a traverse command and shows the state it leaves: buttons, rows, end group, lists.

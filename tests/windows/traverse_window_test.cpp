@@ -142,7 +142,10 @@ TEST_F(TraverseWindow, OpensAsDesigned) {
                             window.findChild<QAction*>(QStringLiteral("N4"))->text()};
     EXPECT_EQ(items, QStringList({"&Сохранить как...", "C&охранить", "&Печать"}));
     EXPECT_EQ(items[1].front(), QChar(u'C'));  // Latin
-    EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("N1"))->actions().size(), 4);
+    EXPECT_EQ(menuItems(window, QStringLiteral("N1")),
+              QStringList({"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...",
+                           "PointCatalogue &Каталог пунктов...", "-", "N2 &Сохранить как...", "C1 C&охранить", "-",
+                           "N4 &Печать"}));
 }
 
 TEST_F(TraverseWindow, TheSampleProblemThroughTheButtons) {

@@ -1,0 +1,280 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "windows/forward_intersection_window.h"
+#include "windows/linear_angular_intersection_window.h"
+#include "windows/linear_intersection_window.h"
+#include "windows/resection_window.h"
+#include "windows/traverse_window.h"
+#include "window_test_support.h"
+
+namespace {
+
+using namespace testing_support;
+
+using WindowMaker = std::function<std::unique_ptr<shell::TaskWindow>()>;
+
+template <typename Window>
+WindowMaker maker() {
+    return [] {
+        auto window = std::make_unique<Window>();
+        window->setDecimalSeparator(QStringLiteral(","));
+        return window;
+    };
+}
+
+// Everything a user sees of a window's inputs and stage: field texts and places, radio buttons, which
+// controls and menu items are shown, the letters of the labels, the hidden lists.
+QString windowState(const QWidget& window) {
+    QStringList state;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+        state << QStringLiteral("%1=%2 at %3,%4%5")
+                     .arg(edit->objectName(), edit->text())
+                     .arg(edit->x())
+                     .arg(edit->y())
+                     .arg(edit->isHidden() ? QStringLiteral(" hidden") : QString());
+    for (const QRadioButton* radio : window.findChildren<QRadioButton*>())
+        state << radio->objectName() + (radio->isChecked() ? QStringLiteral(" checked") : QString());
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() && widget->isHidden()) state << widget->objectName() + QStringLiteral(" hidden");
+    for (const QLabel* label : window.findChildren<QLabel*>()) state << label->objectName() + QLatin1Char(' ') + label->text();
+    for (const QAction* action : window.findChildren<QAction*>())
+        if (!action->isVisible()) state << action->objectName() + QStringLiteral(" not shown");
+    for (const QListWidget* list : window.findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i) state << list->objectName() + QLatin1Char(' ') + list->item(i)->text();
+    return state.join(QLatin1Char('\n'));
+}
+
+void chooseRadio(QWidget& window, const char* name) {
+    window.findChild<QRadioButton*>(QString::fromLatin1(name))->click();
+}
+
+void clickTimes(QWidget& window, const char* button, int times) {
+    for (int i = 0; i < times; ++i) click(window, QString::fromLatin1(button));
+}
+
+std::function<void(QWidget&)> pressing(const char* button) {
+    return [button](QWidget& window) { click(window, QString::fromLatin1(button)); };
+}
+
+struct RoundTrip {
+    const char* name;
+    const char* task;
+    WindowMaker make;
+    // What a user does before saving: edits, choices, the traverse's Start and adds.
+    std::function<void(QWidget&)> enter;
+    // What is pressed after opening to compute.
+    std::function<void(QWidget&)> compute;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.name; }
+
+class TaskFileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(TaskFileRoundTrip, AFreshWindowOpensTheSameInputsAndComputesTheSameReport) {
+    const RoundTrip& trip = GetParam();
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("задача.gtask"));
+
+    const auto saved = trip.make();
+    trip.enter(*saved);
+    dialogs.messages.clear();
+    saved->saveTaskFile(path);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fileBytes(path).contains(QByteArray("\"task\": \"") + trip.task + '"'));
+
+    const auto opened = trip.make();
+    const QString reportBefore = reportText(*opened);
+    opened->openTaskFile(path);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(windowState(*opened), windowState(*saved));
+    EXPECT_EQ(reportText(*opened), reportBefore);
+
+    trip.compute(*saved);
+    trip.compute(*opened);
+    EXPECT_EQ(reportText(*opened), reportText(*saved));
+    EXPECT_NE(reportText(*opened), reportBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTask, TaskFileRoundTrip,
+    ::testing::Values(
+        RoundTrip{"Resection", "resection", maker<windows::ResectionWindow>(),
+                  [](QWidget& window) {
+                      typeInto(window, QStringLiteral("Edit1"), QStringLiteral("Пункт \"7\"\\север"));
+                      typeInto(window, QStringLiteral("Edit13"), QStringLiteral("92,5"));
+                  },
+                  pressing("Button1")},
+        RoundTrip{"CombinedIntersection", "intersection", maker<windows::ForwardIntersectionWindow>(),
+                  [](QWidget& window) { chooseRadio(window, "RadioButton2"); }, pressing("Button1")},
+        RoundTrip{"LinearIntersection", "linear", maker<windows::LinearIntersectionWindow>(),
+                  [](QWidget& window) { typeInto(window, QStringLiteral("Edit13"), QStringLiteral("\tТочка\n")); },
+                  pressing("Button1")},
+        RoundTrip{"LinearAngularVariant3", "linear-angular", maker<windows::LinearAngularIntersectionWindow>(),
+                  [](QWidget& window) { trigger(window, QStringLiteral("N12")); }, pressing("Button4")},
+        RoundTrip{"TraverseClosedWithSevenAdds", "traverse", maker<windows::TraverseWindow>(),
+                  [](QWidget& window) {
+                      chooseRadio(window, "RadioButton2");
+                      chooseRadio(window, "RadioButton4");
+                      chooseRadio(window, "RadioButton7");
+                      typeInto(window, QStringLiteral("Edit4"), QStringLiteral("Начальный"));
+                      click(window, QStringLiteral("Button1"));
+                      clickTimes(window, "Button2", 7);
+                  },
+                  pressing("Button3")},
+        RoundTrip{"TraverseStartedWithoutAdds", "traverse", maker<windows::TraverseWindow>(),
+                  [](QWidget& window) { click(window, QStringLiteral("Button1")); },
+                  [](QWidget& window) {
+                      clickTimes(window, "Button2", 2);
+                      click(window, QStringLiteral("Button3"));
+                  }},
+        RoundTrip{"TraverseNotStarted", "traverse", maker<windows::TraverseWindow>(),
+                  [](QWidget& window) { chooseRadio(window, "RadioButton8"); },
+                  [](QWidget& window) {
+                      click(window, QStringLiteral("Button1"));
+                      clickTimes(window, "Button2", 3);
+                      click(window, QStringLiteral("Button3"));
+                  }}),
+    [](const ::testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+// A traverse saved before Start opens as after "Сброс", the report kept.
+TEST(TaskFile, OpeningATraverseSavedBeforeStartResetsTheTraverseButNotTheReport) {
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("idle.gtask"));
+    maker<windows::TraverseWindow>()()->saveTaskFile(path);
+    EXPECT_FALSE(fileBytes(path).contains("\"adds\""));
+
+    const auto computeAndThen = [](QWidget& window, const std::function<void()>& then) {
+        click(window, QStringLiteral("Button1"));
+        clickTimes(window, "Button2", 2);
+        click(window, QStringLiteral("Button3"));
+        then();
+    };
+    const auto reset = maker<windows::TraverseWindow>()();
+    computeAndThen(*reset, [&] { click(*reset, QStringLiteral("Button4")); });
+    const auto opened = maker<windows::TraverseWindow>()();
+    QString report;
+    computeAndThen(*opened, [&] {
+        report = reportText(*opened);
+        opened->openTaskFile(path);
+    });
+    EXPECT_EQ(windowState(*opened), windowState(*reset));
+    EXPECT_EQ(reportText(*opened), report);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+struct BadFile {
+    const char* name;
+    WindowMaker make;
+    QByteArray content;  // empty: no file at all
+    QString reason;      // the start of the reason the error box gives
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+QByteArray taskFile(const char* task, const char* options, const char* fields) {
+    return QByteArray(R"({"format": "geotasks-task", "version": 1, "task": ")") + task + R"(", "options": {)" +
+           options + R"(}, "fields": {)" + fields + "}}";
+}
+
+class BadTaskFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadTaskFile, SaysWhichAndWhereAndLeavesTheWindowAsItWas) {
+    const BadFile& bad = GetParam();
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad.gtask"));
+    if (!bad.content.isEmpty()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bad.content);
+    }
+    const auto window = bad.make();
+    typeInto(*window, QStringLiteral("Edit1"), QStringLiteral("набрано"));
+    click(*window, QStringLiteral("Button1"));
+    dialogs.messages.clear();
+    dialogs.errors.clear();
+    const QString state = windowState(*window);
+    const QString report = reportText(*window);
+
+    window->openTaskFile(path);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    const QString prefix = bad.content.isEmpty() ? QStringLiteral("Не удалось прочитать файл %1.").arg(path)
+                                                 : QStringLiteral("Файл задачи %1 не открыт: ").arg(path) + bad.reason;
+    EXPECT_TRUE(dialogs.errors.front().startsWith(prefix)) << dialogs.errors.front().toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(windowState(*window), state);
+    EXPECT_EQ(reportText(*window), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, BadTaskFile,
+    ::testing::Values(
+        BadFile{"Missing", maker<windows::ResectionWindow>(), {}, {}},
+        BadFile{"NotJson", maker<windows::ResectionWindow>(), "{\n  \"format\": \"geotasks-task\",\n  \"version\" 1\n}",
+                QStringLiteral("неверный JSON в строке 3, столбце")},
+        BadFile{"NotATaskFile", maker<windows::ResectionWindow>(), R"({"fields": {"Edit1": "из файла"}})",
+                QStringLiteral("это не файл задачи geotasks")},
+        BadFile{"OtherTask", maker<windows::ResectionWindow>(), taskFile("linear", "", R"("Edit1": "из файла")"),
+                QStringLiteral("файл задачи «linear», а не «resection»")},
+        BadFile{"NewerVersion", maker<windows::ResectionWindow>(),
+                R"({"format": "geotasks-task", "version": 2, "task": "resection", "fields": {}})",
+                QStringLiteral("файл записан более новой версией программы (версия формата 2")},
+        BadFile{"UnknownControl", maker<windows::ResectionWindow>(),
+                taskFile("resection", "", R"("Edit1": "из файла", "Edit99": "5")"), QStringLiteral("неизвестное поле «Edit99»")},
+        BadFile{"NonStringText", maker<windows::LinearIntersectionWindow>(),
+                taskFile("linear", "", R"("Edit1": "из файла", "Edit4": 6266433.2)"),
+                QStringLiteral("текст поля «Edit4» — ")},
+        BadFile{"ModeNotOffered", maker<windows::ForwardIntersectionWindow>(),
+                taskFile("intersection", R"("mode": "sideways")", R"("Edit1": "из файла")"),
+                QStringLiteral("параметр «mode» может быть forward или combined, а не «sideways»")},
+        BadFile{"VariantNotOffered", maker<windows::LinearAngularIntersectionWindow>(),
+                taskFile("linear-angular", R"("variant": 4)", R"("Edit1": "из файла")"),
+                QStringLiteral("параметр «variant» может быть 1, 2 или 3, а не «4»")},
+        BadFile{"NetworkNotOffered", maker<windows::TraverseWindow>(),
+                taskFile("traverse", R"("network": "AC-1")", R"("Edit1": "из файла")"),
+                QStringLiteral("параметр «network» может быть АС-0.4, АС-1 или АС-2, а не «AC-1»")},
+        BadFile{"AddRefusedByTheClass", maker<windows::TraverseWindow>(),
+                taskFile("traverse", R"("closed": true, "adds": 8)", R"("Edit1": "из файла")"),
+                QStringLiteral("пункт 8 из 8 не добавлен: Больше 8 сторон хода нельзя")},
+        BadFile{"AddOfAFieldThatIsNoNumber", maker<windows::TraverseWindow>(),
+                taskFile("traverse", R"("adds": 2)", R"("Edit1": "из файла", "Edit29": "abc")"),
+                QStringLiteral("пункт 2 из 2 не добавлен: 'abc' is not a valid floating point value.")}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(TaskFile, TheMenuItemsAskForAPathAndCancellingDoesNothing) {
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Засечка.gtask"));
+    const auto saved = maker<windows::ResectionWindow>()();
+    typeInto(*saved, QStringLiteral("Edit2"), QStringLiteral("из меню"));
+    dialogs.nextSavePath = path;
+    trigger(*saved, QStringLiteral("SaveTask"));
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs.front().defaultSuffix, QStringLiteral("gtask"));
+    EXPECT_EQ(dialogs.saveDialogs.front().filters.front(), QStringLiteral("Задача geotasks (*.gtask)"));
+
+    const auto opened = maker<windows::ResectionWindow>()();
+    trigger(*opened, QStringLiteral("OpenTask"));  // cancelled
+    EXPECT_EQ(controlText(*opened, QStringLiteral("Edit2")), QStringLiteral("Выселки "));
+    dialogs.nextOpenPath = path;
+    trigger(*opened, QStringLiteral("OpenTask"));
+    EXPECT_EQ(controlText(*opened, QStringLiteral("Edit2")), QStringLiteral("из меню"));
+    EXPECT_EQ(dialogs.openDialogs.size(), 2u);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+}  // namespace
