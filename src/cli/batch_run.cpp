@@ -1,10 +1,12 @@
 #include "cli/batch_run.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 #include "cli/json.h"
 #include "cli/task_choices.h"
+#include "cli/utf8_text.h"
 #include "formats/delimited_text.h"
 #include "survey/command_runner.h"
 
@@ -12,6 +14,9 @@ namespace cli {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// Rows are gathered up to about this size before they are written: few large writes cost less than a
+// write per row.
+constexpr std::size_t outputPiece = 64 * 1024;
 
 // A column of the table: a field of the window or one of the task's choices.
 struct Column {
@@ -59,7 +64,15 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
     int row = 0;
     int lineNumber = 0;
     std::string text;
+    std::ostringstream rows;
+    const auto writeRows = [&] {
+        std::string piece = std::move(rows).str();
+        out << piece;
+        piece.clear();
+        rows.str(std::move(piece));  // keeps the buffer for the next piece
+    };
     while (out && std::getline(in, text)) {
+        if (rows.view().size() >= outputPiece) writeRows();
         ++lineNumber;
         std::string_view line = formats::withoutCarriageReturn(text);
         if (lineNumber == 1 && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
@@ -70,7 +83,7 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
             try {
                 columns = readHeader(line, separator, task);
             } catch (const HeaderError& error) {
-                err << "geotasks-cli: " << source << ", line " << lineNumber << ": " << error.what() << '\n';
+                err << "geotasks-cli: " << source << ", line " << lineNumber << ": " << validUtf8(error.what()) << '\n';
                 return 2;
             }
             headerRead = true;
@@ -80,7 +93,7 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
         ++row;
         const std::string leading = "\"row\": " + std::to_string(row) + ", ";
         const auto setUpFailed = [&](const std::string& reason) {
-            out << '{' << leading << "\"error\": " << jsonString("line " + std::to_string(lineNumber) + ": " + reason)
+            rows << '{' << leading << "\"error\": " << jsonString("line " + std::to_string(lineNumber) + ": " + reason)
                 << "}\n";
             anyFailed = true;
         };
@@ -112,8 +125,9 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
         const std::optional<std::string> error =
             survey::runCommand(picture, [&](survey::TaskPicture& p) { task.run(p, options); });
         if (error) anyFailed = true;
-        printRow(picture, error, leading);
+        printRow(picture, error, leading, rows);
     }
+    writeRows();
     if (!headerRead && out) {
         if (in.bad()) err << "geotasks-cli: cannot read " << source << '\n';
         else err << "geotasks-cli: " << source << ": no header line naming the columns\n";

@@ -25,14 +25,14 @@ struct BatchDefaults {
     std::string separator;
 };
 
-// Writes one row's JSON object, its leading members (`"row": N, `) first.
+// Writes one row's JSON object to `to`, its leading members (`"row": N, `) first.
 using RowPrinter = std::function<void(const survey::TaskPicture& picture, const std::optional<std::string>& error,
-                                      std::string_view leading)>;
+                                      std::string_view leading, std::ostream& to)>;
 
 // Runs one problem per data line of a delimited table read from `in`: the header line names the task's
 // controls and choices (see task_choices.h), each later line gives their texts and values. Blank lines and
 // lines starting with '#' are skipped; the fields are separated as the header line separates them. Each row
-// is computed and printed as it is read. A row that cannot be set up (its field count, a choice's value)
+// is computed as it is read; the output is written in pieces of some kilobytes. A row that cannot be set up (its field count, a choice's value)
 // prints {"row": N, "error": "..."}. Returns 0 when every row completed, 1 when any failed, 2 when the
 // table has no header or a bad one (said on `err`, with `source` and the line).
 int runBatch(const BatchDefaults& defaults, std::string_view source, std::istream& in, std::ostream& out,

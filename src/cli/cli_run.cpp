@@ -307,7 +307,9 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
                                      .taskOptions = request.options,
                                      .separator = separator};
         const RowPrinter printRow = [&](const survey::TaskPicture& picture, const std::optional<std::string>& error,
-                                        std::string_view leading) { printJson(task, picture, error, out, leading); };
+                                        std::string_view leading, std::ostream& to) {
+            printJson(task, picture, error, to, leading);
+        };
         if (*request.batch == "-") return runBatch(defaults, "standard input", in, out, err, printRow);
         errno = 0;
         std::ifstream file(*request.batch, std::ios::binary);

@@ -6,28 +6,47 @@
 
 namespace cli {
 
+// One pass over the text: runs of characters that need no escape are copied whole.
 std::string jsonString(std::string_view text) {
-    const std::string valid = validUtf8(text);
     std::string out;
-    out.reserve(valid.size() + 2);
+    out.reserve(text.size() + 2);
     out += '"';
-    for (const char c : valid) {
+    std::size_t copied = 0;
+    std::size_t pos = 0;
+    const auto replaceAt = [&](std::string_view replacement) {
+        out.append(text, copied, pos - copied);
+        out += replacement;
+        copied = ++pos;
+    };
+    while (pos < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++pos;
+            continue;
+        }
+        // Two-byte characters (Cyrillic among them) without the general decoding.
+        if (c >= 0xC2 && c <= 0xDF && pos + 1 < text.size() && (static_cast<unsigned char>(text[pos + 1]) & 0xC0) == 0x80) {
+            pos += 2;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = characterLength(text, pos); length > 0) pos += length;
+            else replaceAt(replacementCharacter);
+            continue;
+        }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"': replaceAt("\\\""); break;
+            case '\\': replaceAt("\\\\"); break;
+            case '\n': replaceAt("\\n"); break;
+            case '\r': replaceAt("\\r"); break;
+            case '\t': replaceAt("\\t"); break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                replaceAt(escaped);
         }
     }
+    out.append(text, copied);
     out += '"';
     return out;
 }
