@@ -128,7 +128,7 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
         printRow(picture, error, leading, rows);
     }
     writeRows();
-    if (!headerRead && out) {
+    if (!headerRead) {
         if (in.bad()) err << "geotasks-cli: cannot read " << source << '\n';
         else err << "geotasks-cli: " << source << ": no header line naming the columns\n";
         return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -235,13 +236,25 @@ void printJson(const CliTask& task, const survey::TaskPicture& picture, const st
     out << ", \"checks\": " << checksJson(checked ? std::optional(picture.checks) : std::nullopt) << "}\n";
 }
 
-// The whole text of a file; nothing when it cannot be read (errno says why).
-std::optional<std::string> fileText(const std::string& path) {
+// A file opened for reading; a folder opens like a file but reads as nothing, so it is refused.
+std::optional<std::ifstream> openedFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
+    return file;
+}
+
+// The whole text of a file; nothing when it cannot be read (errno says why).
+std::optional<std::string> fileText(const std::string& path) {
+    std::optional<std::ifstream> file = openedFile(path);
+    if (!file) return std::nullopt;
     std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
+    text << file->rdbuf();
+    if (file->bad()) return std::nullopt;
     return std::move(text).str();
 }
 
@@ -312,12 +325,12 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         };
         if (*request.batch == "-") return runBatch(defaults, "standard input", in, out, err, printRow);
         errno = 0;
-        std::ifstream file(*request.batch, std::ios::binary);
+        std::optional<std::ifstream> file = openedFile(*request.batch);
         if (!file) {
             reportUnreadable(*request.batch, err);
             return 2;
         }
-        return runBatch(defaults, validUtf8(*request.batch), file, out, err, printRow);
+        return runBatch(defaults, validUtf8(*request.batch), *file, out, err, printRow);
     }
 
     survey::TaskPicture picture;

@@ -142,9 +142,12 @@ TEST(BatchCli, ATableWithoutAGoodHeaderIsAUsageError) {
         EXPECT_EQ(result.err, c.message);
     }
 
-    const auto missing = runCli({"resection", "--batch", testing::TempDir() + "/no-such.csv"});
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("no-such.csv: No such file or directory"), std::string::npos) << missing.err;
+    for (const auto& [path, reason] : {std::pair{testing::TempDir() + "/no-such.csv", "No such file or directory"},
+                                       std::pair{testing::TempDir(), "Is a directory"}}) {
+        const auto unreadable = runCli({"resection", "--batch", path});
+        EXPECT_EQ(unreadable.exitCode, 2);
+        EXPECT_NE(unreadable.err.find(reason), std::string::npos) << unreadable.err;
+    }
 }
 
 TEST(BatchCli, ReadsANamedFile) {

@@ -119,9 +119,12 @@ TEST(TaskFileCli, ABadFileIsAUsageErrorThatSaysWhatAndWhere) {
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
 
-    const auto missing = runCli({"--task-file", testing::TempDir() + "/no-such.gtask"});
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("no-such.gtask: No such file or directory"), std::string::npos) << missing.err;
+    for (const auto& [path, reason] : {std::pair{testing::TempDir() + "/no-such.gtask", "No such file or directory"},
+                                       std::pair{testing::TempDir(), "Is a directory"}}) {
+        const auto unreadable = runCli({"--task-file", path});
+        EXPECT_EQ(unreadable.exitCode, 2);
+        EXPECT_NE(unreadable.err.find(reason), std::string::npos) << unreadable.err;
+    }
     const auto noFile = runCli({"--task-file"});
     EXPECT_EQ(noFile.exitCode, 2);
     EXPECT_TRUE(noFile.err.starts_with("geotasks-cli: --task-file takes a file\n")) << noFile.err;
