@@ -61,7 +61,6 @@ struct Request {
     survey::TaskOptions options;
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
-    std::optional<std::string> taskFile;
     std::optional<std::string> batch;
     bool json = false;
     bool listFields = false;
@@ -137,7 +136,8 @@ Request parse(const std::vector<std::string>& arguments, const CliTask* fileTask
         const std::string& argument = arguments[i];
         if (argument == "--task-file" || argument == "--batch") {
             if (i + 1 == arguments.size()) throw UsageError(argument + " takes a file");
-            (argument == "--batch" ? request.batch : request.taskFile) = arguments[++i];
+            ++i;
+            if (argument == "--batch") request.batch = arguments[i];  // a task file is read before the rest
             continue;
         }
         if (argument.starts_with("--")) {
@@ -155,8 +155,10 @@ Request parse(const std::vector<std::string>& arguments, const CliTask* fileTask
                 if (*value == "degrees") request.options.angles = survey::AngleFormat::degrees;
                 else if (*value == "dms") request.options.angles = survey::AngleFormat::dms;
                 else throw UsageError("--angles takes degrees or dms");
-            } else if ((name == "task-file" || name == "batch") && value) {
-                (name == "batch" ? request.batch : request.taskFile) = *value;
+            } else if (name == "task-file" && value) {
+                // read before the rest of the arguments: it gives the task
+            } else if (name == "batch" && value) {
+                request.batch = *value;
             } else if (name == "fields" && !value) {
                 request.listFields = true;
             } else if (name == "separator" && value) {
