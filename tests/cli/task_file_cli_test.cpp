@@ -9,11 +9,14 @@ namespace {
 
 using testing_support::runCli;
 
-// A task file in the test's temporary folder, removed when the test ends.
+// A task file in the temporary folder, named after the test (tests may run at the same time), removed when
+// the test ends.
 class TaskFile {
 public:
     explicit TaskFile(const std::string& text)
-        : path_(std::filesystem::path(testing::TempDir()) / "geotasks-cli-test.gtask") {
+        : path_(std::filesystem::path(testing::TempDir()) /
+                (std::string("geotasks-cli-") + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                 ".gtask")) {
         std::ofstream(path_, std::ios::binary) << text;
     }
     ~TaskFile() { std::filesystem::remove(path_); }
