@@ -1,7 +1,9 @@
 // Runs a program and prints the CPU time it used (user + system, seconds) and its peak resident memory
-// (kilobytes), as the kernel counts them for the finished child, with microsecond resolution.
+// (kilobytes), as the kernel counts them for the finished child, with microsecond resolution. The program's
+// own standard output goes to /dev/null, so that only the figures are printed.
 //   launch_usage PROGRAM [ARGUMENT...]
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,9 @@ int main(int argc, char* argv[]) {
     }
     const pid_t child = fork();
     if (child == 0) {
+        const int nothing = open("/dev/null", O_WRONLY);
+        if (nothing < 0 || dup2(nothing, STDOUT_FILENO) < 0) _exit(126);
+        close(nothing);
         execv(argv[1], argv + 1);
         _exit(127);
     }

@@ -1,14 +1,21 @@
 #include "cli/cli_run.h"
 
-#include <QLocale>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "build_identity.h"
+#include "cli/batch_run.h"
 #include "cli/check_json.h"
 #include "cli/cli_task.h"
 #include "cli/json.h"
+#include "cli/system_separator.h"
+#include "cli/task_file_run.h"
 #include "cli/utf8_text.h"
 #include "formats/result_json.h"
 #include "survey/command_runner.h"
@@ -18,11 +25,19 @@ namespace {
 
 constexpr std::string_view usageText =
     "usage: geotasks-cli TASK [OPTION...] [CONTROL=TEXT...]\n"
+    "       geotasks-cli [TASK] --task-file FILE [OPTION...] [CONTROL=TEXT...]\n"
+    "       geotasks-cli TASK --batch FILE|- [OPTION...] [CONTROL=TEXT...]\n"
     "  TASK           resection | intersection | linear | linear-angular | traverse\n"
     "  CONTROL=TEXT   set the window field named CONTROL (its control name, e.g. Edit4=67,663) before the command;\n"
     "                 fields not named keep the window's sample texts\n"
-    "  --separator=C  decimal separator for reading and printing; default: the locale's, as the window takes it;\n"
-    "                 not a digit, a sign, E or e, a space or a control character\n"
+    "  --separator=C  decimal separator for reading and printing; default: the locale's, as the C library has it\n"
+    "                 (the point when the locale is not installed); not a digit, a sign, E or e, a space or a\n"
+    "                 control character\n"
+    "  --task-file F  run the task, choices and field texts saved in the task file F (.gtask); TASK, when given,\n"
+    "                 must be the file's; options and CONTROL=TEXT given here override the file's\n"
+    "  --batch F      run one problem per line of the CSV file F (- for standard input): a header line names\n"
+    "                 controls and the choices mode, variant, closed, error, network, adds; prints one JSON\n"
+    "                 object per row, {\"row\": N, ...} with the keys of --json\n"
     "  --json         print one JSON object instead of the report text\n"
     "  --checks       append the acceptance checks (misclosures, geometry) to the report\n"
     "  --angles=F     angle fields and printed angles: degrees (default) or dms\n"
@@ -32,7 +47,8 @@ constexpr std::string_view usageText =
 
 constexpr std::string_view usageEnding =
     "Output is UTF-8: a byte of a given text that is not part of a valid UTF-8 character is written as U+FFFD.\n"
-    "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error, 3 output not written.\n";
+    "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error, 3 output not written.\n"
+    "With --batch: 0 every row completed, 1 any row failed, 2 a usage error, an unreadable file or a bad header.\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -46,6 +62,7 @@ struct Request {
     survey::TaskOptions options;
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
+    std::optional<std::string> batch;
     bool json = false;
     bool listFields = false;
     bool help = false;
@@ -77,7 +94,30 @@ bool canSeparateDecimals(char32_t c) {
     return !partOfNumbers && !blankOrControl;
 }
 
-Request parse(const std::vector<std::string>& arguments) {
+// The value of an option that takes a file, given as "--NAME FILE" or "--NAME=FILE"; nothing when the
+// option is not given.
+std::optional<std::string> fileOption(const std::vector<std::string>& arguments, std::string_view name) {
+    const std::string flag = "--" + std::string(name);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == flag) {
+            if (i + 1 == arguments.size()) throw UsageError(flag + " takes a file");
+            return arguments[i + 1];
+        }
+        if (arguments[i].starts_with(flag + "=")) return arguments[i].substr(flag.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// The task named by the first argument; nothing when the first argument is an option.
+const CliTask* namedTask(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments[0].starts_with("--")) return nullptr;
+    const CliTask* task = findTask(arguments[0]);
+    if (task == nullptr) throw UsageError("unknown task '" + arguments[0] + "'");
+    return task;
+}
+
+// The arguments; `fileTask` is the task of the task file given, if any.
+Request parse(const std::vector<std::string>& arguments, const CliTask* fileTask) {
     Request request;
     if (arguments.empty()) throw UsageError("no task given");
     if (arguments[0] == "--help") {
@@ -88,11 +128,19 @@ Request parse(const std::vector<std::string>& arguments) {
         request.version = true;
         return request;
     }
-    request.task = findTask(arguments[0]);
-    if (request.task == nullptr) throw UsageError("unknown task '" + arguments[0] + "'");
+    request.task = namedTask(arguments);
+    const std::size_t firstOption = request.task != nullptr ? 1 : 0;
+    if (request.task == nullptr) request.task = fileTask;
+    if (request.task == nullptr) throw UsageError("no task given");
 
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
+    for (std::size_t i = firstOption; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--task-file" || argument == "--batch") {
+            if (i + 1 == arguments.size()) throw UsageError(argument + " takes a file");
+            ++i;
+            if (argument == "--batch") request.batch = arguments[i];  // a task file is read before the rest
+            continue;
+        }
         if (argument.starts_with("--")) {
             const std::size_t equals = argument.find('=');
             const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
@@ -108,6 +156,10 @@ Request parse(const std::vector<std::string>& arguments) {
                 if (*value == "degrees") request.options.angles = survey::AngleFormat::degrees;
                 else if (*value == "dms") request.options.angles = survey::AngleFormat::dms;
                 else throw UsageError("--angles takes degrees or dms");
+            } else if (name == "task-file" && value) {
+                // read before the rest of the arguments: it gives the task
+            } else if (name == "batch" && value) {
+                request.batch = *value;
             } else if (name == "fields" && !value) {
                 request.listFields = true;
             } else if (name == "separator" && value) {
@@ -150,8 +202,6 @@ void printFields(const CliTask& task, std::ostream& out) {
         out << field.control << '\t' << field.meaning << "\t\"" << field.sample << "\"\n";
 }
 
-std::string systemSeparator() { return QLocale::system().decimalPoint().toStdString(); }
-
 std::string jsonArray(const std::vector<std::string>& texts) {
     std::string out = "[";
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -161,9 +211,10 @@ std::string jsonArray(const std::vector<std::string>& texts) {
     return out + "]";
 }
 
+// `leading` is written first inside the object (a batch row's "row" member and its comma).
 void printJson(const CliTask& task, const survey::TaskPicture& picture, const std::optional<std::string>& error,
-               std::ostream& out) {
-    out << "{\"report\": " << jsonArray(picture.appended) << ", \"label\": ";
+               std::ostream& out, std::string_view leading = {}) {
+    out << '{' << leading << "\"report\": " << jsonArray(picture.appended) << ", \"label\": ";
     if (task.hasClassLabel) {
         out << "{\"text\": " << jsonString(picture.label.text)
             << ", \"visible\": " << (picture.label.visible ? "true" : "false")
@@ -189,12 +240,57 @@ void printJson(const CliTask& task, const survey::TaskPicture& picture, const st
         << ", \"result\": " << (error ? std::string("null") : formats::resultJson(picture.result)) << "}\n";
 }
 
+// A file opened for reading; a folder opens like a file but reads as nothing, so it is refused.
+std::optional<std::ifstream> openedFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return file;
+}
+
+// The whole text of a file; nothing when it cannot be read (errno says why).
+std::optional<std::string> fileText(const std::string& path) {
+    std::optional<std::ifstream> file = openedFile(path);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file->rdbuf();
+    if (file->bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+void reportUnreadable(const std::string& path, std::ostream& err) {
+    const int cause = errno;
+    err << "geotasks-cli: cannot read " << validUtf8(path);
+    if (cause != 0) err << ": " << std::strerror(cause);
+    err << '\n';
+}
+
 }  // namespace
 
-int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
     Request request;
+    std::optional<TaskFileRun> fileRun;
     try {
-        request = parse(arguments);
+        if (const std::optional<std::string> path = fileOption(arguments, "task-file")) {
+            const CliTask* given = namedTask(arguments);
+            errno = 0;
+            const std::optional<std::string> text = fileText(*path);
+            if (!text) {
+                reportUnreadable(*path, err);
+                return 2;
+            }
+            auto read = readTaskFileRun(*text, given);
+            if (const std::string* error = std::get_if<std::string>(&read)) {
+                err << "geotasks-cli: " << validUtf8(*path) << ": " << validUtf8(*error) << '\n';
+                return 2;
+            }
+            fileRun = std::move(std::get<TaskFileRun>(read));
+        }
+        request = parse(arguments, fileRun ? fileRun->task : nullptr);
     } catch (const UsageError& error) {
         err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
         printUsage(err);
@@ -213,8 +309,34 @@ int runCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
         printFields(task, out);
         return 0;
     }
+    // The file's choices and texts first; those of the command line override them.
+    if (fileRun) {
+        for (auto& [name, value] : request.taskOptions) fileRun->options.insert_or_assign(name, std::move(value));
+        request.taskOptions = std::move(fileRun->options);
+        request.texts.insert(request.texts.begin(), fileRun->texts.begin(), fileRun->texts.end());
+    }
 
     const std::string separator = request.separator ? *request.separator : systemSeparator();
+    if (request.batch) {
+        const BatchDefaults defaults{.task = &task,
+                                     .options = request.taskOptions,
+                                     .texts = request.texts,
+                                     .taskOptions = request.options,
+                                     .separator = separator};
+        const RowPrinter printRow = [&](const survey::TaskPicture& picture, const std::optional<std::string>& error,
+                                        std::string_view leading, std::ostream& to) {
+            printJson(task, picture, error, to, leading);
+        };
+        if (*request.batch == "-") return runBatch(defaults, "standard input", in, out, err, printRow);
+        errno = 0;
+        std::optional<std::ifstream> file = openedFile(*request.batch);
+        if (!file) {
+            reportUnreadable(*request.batch, err);
+            return 2;
+        }
+        return runBatch(defaults, validUtf8(*request.batch), *file, out, err, printRow);
+    }
+
     survey::TaskPicture picture;
     try {
         picture = task.newPicture(request.taskOptions, separator);

@@ -22,7 +22,7 @@ bool flushed(std::ostream& stream, std::FILE* file) {
 // has written everything: a run whose output was lost then says so and fails.
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = cli::runCli(arguments, std::cout, std::cerr);
+    const int status = cli::runCli(arguments, std::cin, std::cout, std::cerr);
 
     errno = 0;
     const bool outputWritten = flushed(std::cout, stdout);

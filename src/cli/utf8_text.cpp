@@ -37,23 +37,26 @@ std::optional<Decoded> characterAt(std::string_view text, std::size_t pos) {
     return Decoded{codePoint, length};
 }
 
-constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
 }  // namespace
 
+// Copies the text in runs of well-formed characters, replacing each byte between them.
 std::string validUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    std::size_t copied = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (const std::optional<Decoded> character = characterAt(text, pos)) {
-            out += text.substr(pos, character->length);
-            pos += character->length;
-        } else {
-            out += replacementCharacter;
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;
+        } else if (const std::size_t length = characterLength(text, pos); length > 0) {
+            pos += length;
+        } else {
+            out.append(text, copied, pos - copied);
+            out += replacementCharacter;
+            copied = ++pos;
         }
     }
+    out.append(text, copied);
     return out;
 }
 

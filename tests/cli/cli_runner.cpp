@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace testing_support {
@@ -49,9 +51,36 @@ void connect(const Stream& stream, int descriptor) {
     }
 }
 
-}  // namespace
 
-CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, const Stream& err) {
+// A file holding the text, to be the run's standard input; removed by the destructor.
+class InputFile {
+public:
+    explicit InputFile(const std::string& text) {
+        std::string name = (std::filesystem::temp_directory_path() / "geotasks-cli-input-XXXXXX").string();
+        const int file = mkstemp(name.data());
+        if (file < 0) return;
+        path_ = name;
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t n = write(file, text.data() + written, text.size() - written);
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+        close(file);
+    }
+    ~InputFile() {
+        if (!path_.empty()) unlink(path_.c_str());
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+CliResult run(const std::vector<std::string>& arguments, const Stream& out, const Stream& err, const Launch* launch) {
+    const std::optional<InputFile> input = launch != nullptr ? std::optional<InputFile>(std::in_place, launch->input)
+                                                              : std::nullopt;
     int pipes[2][2];
     if (pipe(pipes[0]) != 0 || pipe(pipes[1]) != 0) return {};
     const pid_t child = fork();
@@ -69,6 +98,13 @@ CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, c
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         setenv("LC_ALL", "C", 1);
+        if (launch != nullptr) {
+            for (const auto& [name, value] : launch->environment) setenv(name.c_str(), value.c_str(), 1);
+            const int file = open(input->path().c_str(), O_RDONLY);
+            if (file < 0) _exit(126);
+            dup2(file, STDIN_FILENO);
+            close(file);
+        }
         execv(GEOTASKS_CLI_PATH, argv.data());
         _exit(127);
     }
@@ -80,6 +116,16 @@ CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, c
     waitpid(child, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+}  // namespace
+
+CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, const Stream& err) {
+    return run(arguments, out, err, nullptr);
+}
+
+CliResult runCli(const std::vector<std::string>& arguments, const Launch& launch) {
+    return run(arguments, {}, {}, &launch);
 }
 
 std::vector<std::string> lines(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -25,6 +26,14 @@ struct Stream {
 // Runs the built geotasks-cli with the given arguments, with a neutral environment (LC_ALL=C) so that
 // only --separator decides the decimal separator.
 CliResult runCli(const std::vector<std::string>& arguments, const Stream& out = {}, const Stream& err = {});
+
+// A run with its standard input read from the given text, and environment variables set after LC_ALL=C
+// (e.g. {"LC_ALL", "ru_RU.UTF-8"} to take another locale).
+struct Launch {
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+CliResult runCli(const std::vector<std::string>& arguments, const Launch& launch);
 
 // Splits text into its lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);

@@ -133,4 +133,26 @@ TEST(OutputCli, ASeparatorThatIsPartOfNumbersIsAUsageError) {
     }
 }
 
+// Quotes, backslashes and control characters are escaped wherever they stand in a text, also past its first
+// eight bytes and after other characters; the rest is written as it is.
+TEST(OutputCli, JsonEscapesWhatJsonStringsCannotHold) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"abc\"def\\ghij", "abc\\\"def\\\\ghij"},
+        {"0123456789abcdef\"", "0123456789abcdef\\\""},
+        {"1234567\t89", "1234567\\t89"},
+        {"line one\nline two\r\n", "line one\\nline two\\r\\n"},
+        {"\x01 and \x1f, not \x7f", "\\u0001 and \\u001f, not \x7f"},
+        {"Пункт \"Кут\"\\2", "Пункт \\\"Кут\\\"\\\\2"},
+        {"abcdefgh\xff" "ijklmnop", "abcdefgh\uFFFDijklmnop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto result = runCli({"resection", "--separator=,", "--json", "Edit1=" + c.text});
+        EXPECT_NE(result.out.find("\"Edit1\": \"" + c.written + "\", "), std::string::npos) << result.out;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,143 @@
+#include "cli/batch_run.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/json.h"
+#include "cli/task_choices.h"
+#include "cli/utf8_text.h"
+#include "formats/delimited_text.h"
+#include "survey/command_runner.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// Rows are gathered up to about this size before they are written: few large writes cost less than a
+// write per row.
+constexpr std::size_t outputPiece = 64 * 1024;
+
+// A column of the table: a field of the window or one of the task's choices.
+struct Column {
+    std::string name;
+    bool isChoice = false;
+};
+
+bool isSkipped(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+class HeaderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator separator, const CliTask& task) {
+    const std::optional<std::vector<std::string>> names = formats::splitFields(line, separator);
+    if (!names) throw HeaderError("a quoted name is not closed or text follows its closing quote");
+    const std::vector<std::string_view> choices = choiceNames(task);
+    std::vector<Column> columns;
+    for (const std::string& name : *names) {
+        const bool isField = std::any_of(task.fields.begin(), task.fields.end(),
+                                         [&](const survey::FieldDesign& field) { return field.control == name; });
+        const bool isChoice = std::find(choices.begin(), choices.end(), name) != choices.end();
+        if (!isField && !isChoice)
+            throw HeaderError("unknown column '" + name + "' for task " + std::string(task.name));
+        if (std::any_of(columns.begin(), columns.end(), [&](const Column& column) { return column.name == name; }))
+            throw HeaderError("column '" + name + "' appears twice");
+        columns.push_back({name, isChoice});
+    }
+    return columns;
+}
+
+}  // namespace
+
+int runBatch(const BatchDefaults& defaults, std::string_view source, std::istream& in, std::ostream& out,
+             std::ostream& err, const RowPrinter& printRow) {
+    const CliTask& task = *defaults.task;
+    std::vector<Column> columns;
+    formats::FieldSeparator separator = formats::FieldSeparator::semicolon;
+    bool headerRead = false;
+    bool anyFailed = false;
+    int row = 0;
+    int lineNumber = 0;
+    std::string text;
+    std::ostringstream rows;
+    const auto writeRows = [&] {
+        std::string piece = std::move(rows).str();
+        out << piece;
+        piece.clear();
+        rows.str(std::move(piece));  // keeps the buffer for the next piece
+    };
+    while (out && std::getline(in, text)) {
+        if (rows.view().size() >= outputPiece) writeRows();
+        ++lineNumber;
+        std::string_view line = formats::withoutCarriageReturn(text);
+        if (lineNumber == 1 && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
+        if (isSkipped(line)) continue;
+
+        if (!headerRead) {
+            separator = formats::detectSeparator(line, defaults.separator);
+            try {
+                columns = readHeader(line, separator, task);
+            } catch (const HeaderError& error) {
+                err << "geotasks-cli: " << source << ", line " << lineNumber << ": " << validUtf8(error.what()) << '\n';
+                return 2;
+            }
+            headerRead = true;
+            continue;
+        }
+
+        ++row;
+        const std::string leading = "\"row\": " + std::to_string(row) + ", ";
+        const auto setUpFailed = [&](const std::string& reason) {
+            rows << '{' << leading << "\"error\": " << jsonString("line " + std::to_string(lineNumber) + ": " + reason)
+                << "}\n";
+            anyFailed = true;
+        };
+        const std::optional<std::vector<std::string>> cells = formats::splitFields(line, separator);
+        if (!cells) {
+            setUpFailed("a quoted field is not closed or text follows its closing quote");
+            continue;
+        }
+        if (cells->size() != columns.size()) {
+            setUpFailed(std::to_string(cells->size()) + " fields where the header has " +
+                        std::to_string(columns.size()));
+            continue;
+        }
+        survey::TaskPicture picture;
+        Options options = defaults.options;
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].isChoice && !(*cells)[i].empty()) applyChoice(options, columns[i].name, (*cells)[i]);
+            picture = task.newPicture(options, defaults.separator);
+        } catch (const std::invalid_argument& error) {
+            setUpFailed(error.what());
+            continue;
+        }
+        picture.options = defaults.taskOptions;
+        for (const auto& [control, value] : defaults.texts) picture.fields[control] = value;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (!columns[i].isChoice) picture.fields[columns[i].name] = (*cells)[i];
+
+        const std::optional<std::string> error =
+            survey::runCommand(picture, [&](survey::TaskPicture& p) { task.run(p, options); });
+        if (error) anyFailed = true;
+        printRow(picture, error, leading, rows);
+    }
+    writeRows();
+    if (!headerRead) {
+        if (in.bad()) err << "geotasks-cli: cannot read " << source << '\n';
+        else err << "geotasks-cli: " << source << ": no header line naming the columns\n";
+        return 2;
+    }
+    if (in.bad()) {
+        err << "geotasks-cli: cannot read " << source << " past line " << lineNumber << '\n';
+        return 2;
+    }
+    return anyFailed ? 1 : 0;
+}
+
+}  // namespace cli

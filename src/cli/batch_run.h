@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_task.h"
+#include "survey/task_options.h"
+#include "survey/task_picture.h"
+
+namespace cli {
+
+// What every row of a batch starts from: the task, its options and the field texts given on the command
+// line (or by a task file), the common options and the decimal separator.
+struct BatchDefaults {
+    const CliTask* task = nullptr;
+    Options options;
+    std::vector<std::pair<std::string, std::string>> texts;
+    survey::TaskOptions taskOptions;
+    std::string separator;
+};
+
+// Writes one row's JSON object to `to`, its leading members (`"row": N, `) first.
+using RowPrinter = std::function<void(const survey::TaskPicture& picture, const std::optional<std::string>& error,
+                                      std::string_view leading, std::ostream& to)>;
+
+// Runs one problem per data line of a delimited table read from `in`: the header line names the task's
+// controls and choices (see task_choices.h), each later line gives their texts and values. Blank lines and
+// lines starting with '#' are skipped; the fields are separated as the header line separates them. Each row
+// is computed as it is read; the output is written in pieces of some kilobytes. A row that cannot be set up (its field count, a choice's value)
+// prints {"row": N, "error": "..."}. Returns 0 when every row completed, 1 when any failed, 2 when the
+// table has no header or a bad one (said on `err`, with `source` and the line).
+int runBatch(const BatchDefaults& defaults, std::string_view source, std::istream& in, std::ostream& out,
+             std::ostream& err, const RowPrinter& printRow);
+
+}  // namespace cli
