@@ -1,5 +1,6 @@
 #include "cli/task_file_run.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cli/task_choices.h"
@@ -52,6 +53,11 @@ std::variant<TaskFileRun, std::string> readTaskFileRun(std::string_view text, co
             return std::string(error.what());
         }
     }
+    // A traverse saved before Start holds no adds: the window opens it idle, where computing does nothing;
+    // Start with no add computes nothing either, and an --adds given on the command line still counts.
+    const std::vector<std::string_view> choices = choiceNames(*task);
+    const bool takesAdds = std::find(choices.begin(), choices.end(), "adds") != choices.end();
+    if (takesAdds && file.option("adds") == nullptr) run.options.emplace("adds", "0");
     return run;
 }
 

@@ -77,6 +77,15 @@ TEST(TaskFileCli, RunsWhatTheSameOptionsAndTextsRun) {
         }
     }
 
+    // A traverse saved before Start holds no adds: it computes nothing, as the window computes nothing in
+    // an idle traverse, unless the command line gives adds.
+    const TaskFile idle(taskFileText("traverse", "\"closed\": false", ""));
+    const auto idleRun = runCli({"--task-file", idle.path(), "--separator=,", "--json"});
+    EXPECT_EQ(idleRun.out, runCli({"traverse", "--adds=0", "--separator=,", "--json"}).out);
+    EXPECT_NE(idleRun.out.find("\"result\": null}"), std::string::npos) << idleRun.out;
+    EXPECT_EQ(runCli({"--task-file", idle.path(), "--separator=,", "--adds=2"}).out,
+              runCli({"traverse", "--separator=,"}).out);
+
     // The task may be named too, the file's; "--task-file=FILE" is the same option.
     const TaskFile file(taskFileText("resection", "", "\"Edit1\": \"Пункт 1\""));
     const auto expected = runCli({"resection", "--separator=,", "Edit1=Пункт 1"});
