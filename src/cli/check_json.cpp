@@ -1,20 +1,15 @@
 #include "cli/check_json.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "cli/json.h"
+#include "formats/result_json.h"
 
 namespace cli {
 namespace {
 
-// The shortest text that reads back as the same double; null where there is no finite number.
 std::string number(Real value) {
-    const double rounded = static_cast<double>(value);
-    if (!std::isfinite(rounded)) return "null";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded);
-    return std::string(buffer, result.ptr);
+    std::string out;
+    formats::appendJsonNumber(out, value);
+    return out;
 }
 
 std::string unitName(survey::CheckUnit unit) {
