@@ -1,9 +1,7 @@
 #include "cli/traverse_task.h"
 
-#include <array>
 #include <charconv>
 #include <stdexcept>
-#include <utility>
 
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
@@ -15,27 +13,21 @@ namespace {
 constexpr int maxAdds = 100;
 constexpr int defaultAdds = 2;
 
-// The radio button that an option's value checks, and the others of its group.
-using Choices = std::array<std::pair<std::string_view, std::string_view>, 3>;
+using tasks::traverse::ChoiceGroup;
 
-constexpr Choices errorChoices{{{"1:5000", tasks::traverse::error5000},
-                                {"1:3000", tasks::traverse::error3000},
-                                {"1:1000", tasks::traverse::error1000}}};
-constexpr Choices networkChoices{{{"\u0410\u0421-0.4", tasks::traverse::networkAC04},
-                                  {"\u0410\u0421-1", tasks::traverse::networkAC1},
-                                  {"\u0410\u0421-2", tasks::traverse::networkAC2}}};
-
-void choose(survey::TaskPicture& picture, const Choices& group, std::string_view value) {
-    for (const auto& [text, button] : group) picture.checked[std::string(button)] = text == value;
+// Checks the radio button of the value and clears the others of its group.
+void choose(survey::TaskPicture& picture, const ChoiceGroup& group, std::string_view value) {
+    for (std::size_t i = 0; i < group.count; ++i)
+        picture.checked[std::string(group.buttons[i])] = group.values[i] == value;
 }
 
-std::string_view chosenValue(const Options& options, std::string_view option, const Choices& group,
-                             std::string_view expected) {
-    const auto given = options.find(option);
-    if (given == options.end()) return group.front().first;
-    for (const auto& [text, button] : group)
-        if (given->second == text) return text;
-    throw std::invalid_argument("--" + std::string(option) + " takes " + std::string(expected) + ", not '" +
+// The value the option gives the group, the designed one when it is not given.
+std::string_view chosenValue(const Options& options, const ChoiceGroup& group, std::string_view expected) {
+    const auto given = options.find(group.choice);
+    if (given == options.end()) return group.values.front();
+    for (std::size_t i = 0; i < group.count; ++i)
+        if (given->second == group.values[i]) return group.values[i];
+    throw std::invalid_argument("--" + std::string(group.choice) + " takes " + std::string(expected) + ", not '" +
                                 given->second + "'");
 }
 
@@ -58,9 +50,10 @@ survey::TaskPicture newTraversePicture(const Options& options, const std::string
         picture.checked[std::string(tasks::traverse::openShape)] = false;
         picture.checked[std::string(tasks::traverse::closedShape)] = true;
     }
-    choose(picture, errorChoices, chosenValue(options, "error", errorChoices, "1:5000, 1:3000 or 1:1000"));
-    choose(picture, networkChoices,
-           chosenValue(options, "network", networkChoices,
+    using tasks::traverse::errorChoice, tasks::traverse::networkChoice;
+    choose(picture, errorChoice, chosenValue(options, errorChoice, "1:5000, 1:3000 or 1:1000"));
+    choose(picture, networkChoice,
+           chosenValue(options, networkChoice,
                        "\u0410\u0421-0.4, \u0410\u0421-1 or \u0410\u0421-2 (Cyrillic \u0410 and \u0421)"));
     return picture;
 }

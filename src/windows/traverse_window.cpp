@@ -18,27 +18,6 @@ namespace {
 
 namespace traverse = tasks::traverse;
 
-// A radio group of the traverse window: its buttons and the values a task file names them by, the
-// designed one first.
-struct ChoiceGroup {
-    std::string_view choice;
-    std::array<std::string_view, 3> buttons;
-    std::array<std::string_view, 3> values;
-    std::size_t count;
-};
-
-constexpr std::array choiceGroups{
-    ChoiceGroup{"closed", {traverse::openShape, traverse::closedShape}, {"false", "true"}, 2},
-    ChoiceGroup{"error",
-                {traverse::error5000, traverse::error3000, traverse::error1000},
-                {"1:5000", "1:3000", "1:1000"},
-                3},
-    ChoiceGroup{"network",
-                {traverse::networkAC04, traverse::networkAC1, traverse::networkAC2},
-                {"\u0410\u0421-0.4", "\u0410\u0421-1", "\u0410\u0421-2"},
-                3},
-};
-
 // Start and the adds of an opened task file, replayed on its picture: the traverse they leave, or why
 // one of them failed or was refused. Their messages were seen when the traverse was entered; they are
 // not shown again.
@@ -135,7 +114,7 @@ void TraverseWindow::placeEndGroup(const traverse::EndGroupPlaces& places) {
 
 std::vector<std::pair<std::string, std::string>> TraverseWindow::taskChoices() const {
     std::vector<std::pair<std::string, std::string>> choices;
-    for (const ChoiceGroup& group : choiceGroups)
+    for (const traverse::ChoiceGroup& group : traverse::choiceGroups)
         for (std::size_t i = 0; i < group.count; ++i)
             if (named<QRadioButton>(group.buttons[i])->isChecked())
                 choices.emplace_back(group.choice, group.values[i]);
@@ -147,7 +126,7 @@ std::vector<std::pair<std::string, std::string>> TraverseWindow::taskChoices() c
 
 std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTaskChoices(
     const formats::TaskFile& file, survey::TaskPicture& picture) {
-    for (const ChoiceGroup& group : choiceGroups) {
+    for (const traverse::ChoiceGroup& group : traverse::choiceGroups) {
         const auto chosen = shell::chosenValue(file, group.choice, std::span(group.values.data(), group.count));
         if (const std::string* error = std::get_if<std::string>(&chosen)) return *error;
         for (std::size_t i = 0; i < group.count; ++i)
