@@ -236,8 +236,7 @@ void printJson(const CliTask& task, const survey::TaskPicture& picture, const st
         const std::string extra = task.extraJson(picture);
         if (!extra.empty()) out << ", " << extra;
     }
-    const bool checked = picture.options.checks && !error;
-    out << ", \"checks\": " << checksJson(checked ? std::optional(picture.checks) : std::nullopt)
+    out << ", \"checks\": " << checksJson(error ? std::nullopt : picture.checks)
         << ", \"result\": " << (error ? std::string("null") : formats::resultJson(picture.result)) << "}\n";
 }
 

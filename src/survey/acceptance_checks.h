@@ -40,7 +40,8 @@ struct Check {
     Real upper = 0;
     CheckUnit unit = CheckUnit::metres;
     bool ok = true;
-    // A relative misclosure fs / ΣS is shown as "1:" and ΣS / fs rounded down, formed from the figures.
+    // A relative misclosure fs / ΣS is shown as "1:" and ΣS / fs rounded down, formed from the figures;
+    // it is 0 when fs prints as 0,000.
     Real denominator = 0;
 };
 
@@ -70,8 +71,9 @@ Real angularMisclosureLimit(int angleCount, int relativeError);
 std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
                                   Real misclosureY, Real perimeter, int relativeError);
 
-// The distance of a resection point from the circle through three stations, as a share of its radius;
-// for stations on one line, its distance from that line as a share of the longest station distance.
+// The distance of a resection point from the circle through three stations, as a share of its radius or,
+// when the radius is the larger, of the longest station distance; for stations on one line, its distance
+// from that line as a share of the longest station distance.
 Check dangerCircleCheck(std::string name, std::string caption, PlanePoint point, PlanePoint first,
                         PlanePoint second, PlanePoint third);
 
@@ -80,6 +82,10 @@ Check intersectionAngleCheck(std::string name, std::string caption, Real degrees
 
 // The angle at `point` between the directions to `first` and `second`, degrees in [0, 180].
 Real angleAt(PlanePoint point, PlanePoint first, PlanePoint second);
+
+// Gives every check the verdict on its figure as the report prints it in that angle format (the checks
+// are made with the verdicts of decimal degrees).
+void judgeAsPrinted(std::vector<Check>& checks, AngleFormat angles);
 
 // The block of report lines: a heading, then one line a figure.
 std::vector<std::string> checkLines(const std::vector<Check>& checks, std::string_view separator,

@@ -8,6 +8,7 @@ void addChecks(ReportLines& report, TaskPicture& picture, const std::function<st
     if (!picture.options.checks) return;
     const FaultFlagsKept kept;
     std::vector<Check> checks = makeChecks();
+    judgeAsPrinted(checks, picture.options.angles);
     for (std::string& line : checkLines(checks, picture.separator, picture.options.angles)) report.add(std::move(line));
     picture.checks = std::move(checks);
 }

@@ -8,14 +8,23 @@ namespace survey {
 std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
     clearArithmeticFaults();
     picture.result.clear();
+    picture.checks.reset();
+    // A command that stops adds no report line, and so leaves the class label as it found it too: the
+    // label always speaks of the report's last computation.
+    const ClassLabel labelBefore = picture.label;
+    std::optional<CommandFailure> failure;
     try {
         command(picture);
     } catch (const FieldReadError& error) {
-        return CommandFailure{error.what(), error.control()};
+        failure = CommandFailure{error.what(), error.control()};
     } catch (const CommandError& error) {
-        return CommandFailure{error.what(), {}};
+        failure = CommandFailure{error.what(), {}};
     }
-    return std::nullopt;
+    if (failure) {
+        picture.label = labelBefore;
+        picture.checks.reset();
+    }
+    return failure;
 }
 
 std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {

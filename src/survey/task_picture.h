@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ public:
     ClassLabel label;
     std::vector<std::string> appended;
     std::vector<std::string> messages;
-    std::vector<survey::Check> checks;
+    // The acceptance checks of the last command; absent when it formed none (the checks off, or nothing
+    // computed).
+    std::optional<std::vector<survey::Check>> checks;
     // The figures of the last command, recorded beside its report lines; empty when it computed nothing.
     Result result;
 

@@ -78,10 +78,11 @@ TEST(ChecksCli, JsonCarriesTheChecksAfterTheModeOrTheFields) {
               std::string::npos)
         << result.out;
 
-    // Off, or a command that stopped: null.
+    // Off, a command that stopped, or a traverse that computed nothing: null.
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"resection", "--separator=,", "--json"},
-          std::vector<std::string>{"resection", "--separator=,", "--json", "--checks", "Edit6=x"}}) {
+          std::vector<std::string>{"resection", "--separator=,", "--json", "--checks", "Edit6=x"},
+          std::vector<std::string>{"traverse", "--separator=,", "--json", "--checks", "--adds=0"}}) {
         result = runCli(arguments);
         EXPECT_NE(result.out.find(", \"checks\": null, \"result\": "), std::string::npos) << result.out;
     }

@@ -33,12 +33,13 @@ TEST(LinearIntersectionCli, JsonOfTheConsistentProblem) {
         << result.out;
 }
 
-// Circles that do not meet: the label is set, then the error estimate stops the command.
+// Circles that do not meet: the class is formed, then the error estimate stops the command, which leaves
+// the label as it was.
 TEST(LinearIntersectionCli, CirclesThatDoNotMeet) {
     const auto result = runCli({"linear", "--separator=,", "--json", "Edit12=100", "Edit11=3000"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.out.starts_with("{\"report\": [], \"label\": {\"text\": \"Большое расхождение координат\", "
-                                       "\"visible\": true, \"red\": true}"))
+    EXPECT_TRUE(result.out.starts_with("{\"report\": [], \"label\": {\"text\": \"Label8\", "
+                                       "\"visible\": false, \"red\": false}"))
         << result.out;
     EXPECT_NE(result.out.find("\"error\": \"Invalid floating point operation.\""), std::string::npos);
 }

@@ -41,11 +41,13 @@ TEST(ResectionCli, JsonCarriesReportLabelErrorAndFieldsInOrder) {
               std::string::npos)
         << result.out;
 
-    // A failure after the check: the label is set, nothing is reported, the error keeps its full stop.
+    // A failure after the check: the label stays as it was, nothing is reported, the error keeps its full
+    // stop.
     result = runCli({"resection", "--separator=,", "--json", "Edit17=\"12\""});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.out.find("{\"report\": [], \"label\": {\"text\": \"AC-0,4\", \"visible\": true"),
-              std::string::npos);
+    EXPECT_NE(result.out.find("{\"report\": [], \"label\": {\"text\": \"Label14\", \"visible\": false"),
+              std::string::npos)
+        << result.out;
     EXPECT_NE(result.out.find("\"error\": \"'\\\"12\\\"' is not a valid floating point value.\""), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("\"Edit17\": \"\\\"12\\\"\"}, \"checks\": null, \"result\": null}"), std::string::npos) << result.out;

@@ -7,7 +7,7 @@ namespace {
 using testing_support::runCli;
 
 // A value that overflows only in the last figures of a report (the means or the mean position error),
-// after the class label is set: the command stops with the overflow and appends no line at all.
+// after the class is formed: the command stops with the overflow and appends no line at all.
 TEST(WholeReportCli, AnOverflowInTheLastFiguresAppendsNoLine) {
     const struct {
         const char* what;
@@ -33,8 +33,9 @@ TEST(WholeReportCli, AnOverflowInTheLastFiguresAppendsNoLine) {
         arguments.insert(arguments.begin() + 1, {"--separator=,", "--json"});
         const auto result = runCli(arguments);
         EXPECT_EQ(result.exitCode, 1);
+        // The class was formed before the overflow, but a command that stops leaves the label as it was.
         EXPECT_TRUE(result.out.starts_with("{\"report\": [], \"label\": {\"text\": ")) << result.out;
-        EXPECT_NE(result.out.find("\"visible\": true"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("\"visible\": false, \"red\": false}"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("\"error\": \"Floating point overflow.\""), std::string::npos) << result.out;
     }
 }

@@ -28,7 +28,7 @@ TEST(AcceptanceChecks, AngularMisclosureAgainstTheClassTolerance) {
     // 20″√5 = 44,72″ and 60″√5 = 134,16″; closed and open traverses share the rule.
     const Row rows[] = {
         {44.7L, 5, 5000, true},    {44.8L, 5, 5000, false},  {-44.7L, 5, 5000, true}, {-44.8L, 5, 5000, false},
-        {134.1L, 5, 3000, true},   {134.2L, 5, 3000, false}, {134.1L, 5, 1000, true}, {-134.2L, 5, 1000, false},
+        {134.1L, 5, 3000, true},   {134.3L, 5, 3000, false}, {134.1L, 5, 1000, true}, {-134.3L, 5, 1000, false},
         {40.0L, 4, 5000, true},    {40.1L, 4, 5000, false},  {0, 2, 5000, true},
     };
     for (const Row& row : rows) {
@@ -156,6 +156,85 @@ TEST(AcceptanceChecks, IntersectionAngleFromThirtyToOneHundredFiftyDegrees) {
     EXPECT_EQ(checkLines({intersectionAngleCheck("intersection_angle", "Угол засечки", 62.5L)}, ",", AngleFormat::dms)
                   .back(),
               "Угол засечки= 62°30'00,0\"  допуск от 30° до 150°  допустимо");
+}
+
+// A value that prints equal to its limit passes, whatever lies below the printed digits; the verdict in
+// degrees-minutes-seconds is on the value as that format prints it.
+TEST(AcceptanceChecks, AValuePrintedEqualToItsLimitPasses) {
+    struct Row {
+        Check check;
+        AngleFormat angles;
+        std::string_view line;
+    };
+    const Real justOverForty = 40.00000000000006L;
+    const Row rows[] = {
+        {named(traverseChecks(justOverForty / 3600, 4, 0, 0, 1000, 5000), "angular_misclosure"), AngleFormat::degrees,
+         "Угловая невязка= 40,0\"  допуск ±40,0\"  допустимо"},
+        {named(traverseChecks(-40.04L / 3600, 4, 0, 0, 1000, 5000), "angular_misclosure"), AngleFormat::degrees,
+         "Угловая невязка= -40,0\"  допуск ±40,0\"  допустимо"},
+        {named(traverseChecks(40.06L / 3600, 4, 0, 0, 1000, 5000), "angular_misclosure"), AngleFormat::degrees,
+         "Угловая невязка= 40,1\"  допуск ±40,0\"  недопустимо"},
+        {intersectionAngleCheck("a", "Угол", 29.996L), AngleFormat::degrees, "Угол= 30,00°  допуск от 30° до 150°  допустимо"},
+        {intersectionAngleCheck("a", "Угол", 150.004L), AngleFormat::degrees, "Угол= 150,00°  допуск от 30° до 150°  допустимо"},
+        {intersectionAngleCheck("a", "Угол", 29.994L), AngleFormat::degrees, "Угол= 29,99°  допуск от 30° до 150°  недопустимо"},
+        {intersectionAngleCheck("a", "Угол", 29.996L), AngleFormat::dms, "Угол= 29°59'45,6\"  допуск от 30° до 150°  недопустимо"},
+        {intersectionAngleCheck("a", "Угол", 30 - 0.01L / 3600), AngleFormat::dms, "Угол= 30°00'00,0\"  допуск от 30° до 150°  допустимо"},
+        {dangerCircleCheck("d", "по АВС", {0, 801}, {1000, 0}, {0, 1000}, {-1000, 0}), AngleFormat::degrees,
+         "Удаление от опасного круга по АВС= 0,20 R  допуск не менее 0,20 R  допустимо"},
+        {dangerCircleCheck("d", "по АВС", {0, 806}, {1000, 0}, {0, 1000}, {-1000, 0}), AngleFormat::degrees,
+         "Удаление от опасного круга по АВС= 0,19 R  допуск не менее 0,20 R  недопустимо"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        std::vector<Check> checks{row.check};
+        judgeAsPrinted(checks, row.angles);
+        EXPECT_EQ(checkLines(checks, ",", row.angles).back(), row.line);
+    }
+}
+
+// As the three stations come onto one line the circle through them opens into that line: the figure goes
+// over into the distance from the line as a share of the longest station distance, without a jump.
+TEST(AcceptanceChecks, DangerCircleFigureIsContinuousAsTheStationsComeOntoOneLine) {
+    const PlanePoint a{6260000, 7610000}, c{6260000, 7614000}, point{6263000, 7612500};
+    const Check onLine = dangerCircleCheck("d", "по АВС", point, a, {6260000, 7611000}, c);
+    ASSERT_TRUE(onLine.value);
+    EXPECT_NEAR(*onLine.value, 0.75L, 1e-12L);
+    for (const Real offset : {0.001L, 0.01L, 1.0L, -0.001L}) {
+        SCOPED_TRACE(std::to_string(double(offset)));
+        const Check check = dangerCircleCheck("d", "по АВС", point, a, {6260000 + offset, 7611000}, c);
+        ASSERT_TRUE(check.value);
+        EXPECT_NEAR(*check.value, 0.75L, 4 * std::fabs(offset) / 1000);
+        EXPECT_EQ(check.unit, CheckUnit::longestDistanceShare);
+        EXPECT_TRUE(check.ok);
+    }
+    EXPECT_EQ(checkLines({dangerCircleCheck("d", "по АВС", point, a, {6260000.001L, 7611000}, c)}, ",",
+                         AngleFormat::degrees)
+                  .back(),
+              "Удаление от опасного круга по АВС= 0,75 L  допуск не менее 0,20 L  допустимо");
+}
+
+// A linear misclosure that prints as 0,000 gives a relative misclosure of 0; any other prints its
+// denominator as a whole number, never in exponent form.
+TEST(AcceptanceChecks, RelativeMisclosureOfANearlyClosedTraverse) {
+    struct Row {
+        Real fs, perimeter;
+        std::string_view line;
+        Real value;
+    };
+    const Row rows[] = {
+        {4.8e-16L, 1000, "Относительная невязка= 0  допуск 1:5000  допустимо", 0},
+        {0.0004L, 1000, "Относительная невязка= 0  допуск 1:5000  допустимо", 0},
+        {0.0006L, 1e12L, "Относительная невязка= 1:1666666666666666  допуск 1:5000  допустимо", 0.0006L / 1e12L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const std::vector<Check> checks = traverseChecks(0, 3, row.fs, 0, row.perimeter, 5000);
+        const Check& relative = named(checks, "relative_misclosure");
+        ASSERT_TRUE(relative.value);
+        EXPECT_EQ(*relative.value, row.value);
+        EXPECT_TRUE(relative.ok);
+        EXPECT_EQ(checkLines(checks, ",", AngleFormat::degrees).back(), row.line);
+    }
 }
 
 TEST(AcceptanceChecks, AngleAtAPointBetweenTwoStations) {

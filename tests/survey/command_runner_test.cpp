@@ -47,4 +47,24 @@ TEST(CommandRunner, AFailureNamesTheFieldWhoseTextIsNotANumber) {
     }
 }
 
+// A command that stops keeps the fields it rewrote, but the class label stays as it was: like the report,
+// it speaks of the last computation that went through.
+TEST(CommandRunner, AStoppedCommandLeavesTheClassLabelAsItWas) {
+    constexpr FieldDesign designs[] = {{"Edit1", "angle", "1,5"}};
+    TaskPicture picture(designs, "Label14", ",");
+    picture.label = {"AC-1", true, false};
+    const ClassLabel before = picture.label;
+    const std::optional<CommandFailure> failure = tryCommand(picture, [](TaskPicture& p) {
+        p.setText("Edit1", "2,5");
+        p.setLabel({"Большое расхождение координат", true, true});
+        invalidOperation();
+        p.append("x");
+    });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message, "Invalid floating point operation.");
+    EXPECT_EQ(picture.label, before);
+    EXPECT_EQ(picture.text("Edit1"), "2,5");
+    EXPECT_TRUE(picture.appended.empty());
+}
+
 }  // namespace

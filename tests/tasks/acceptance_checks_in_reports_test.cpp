@@ -70,14 +70,15 @@ TEST(ChecksInReports, TheBlockFollowsTheUnchangedReportOnlyWhenTheOptionIsOn) {
         SCOPED_TRACE(task.name);
         survey::TaskPicture off = task.picture();
         ASSERT_EQ(survey::runCommand(off, task.command), std::nullopt);
-        EXPECT_TRUE(off.checks.empty());
+        EXPECT_FALSE(off.checks.has_value());
         EXPECT_EQ(std::count(off.appended.begin(), off.appended.end(), "Контроль невязок и геометрии"), 0);
 
         survey::TaskPicture on = task.picture();
         on.options.checks = true;
         ASSERT_EQ(survey::runCommand(on, task.command), std::nullopt);
+        ASSERT_TRUE(on.checks.has_value());
         std::vector<std::string> names;
-        for (const survey::Check& check : on.checks) names.push_back(check.name);
+        for (const survey::Check& check : *on.checks) names.push_back(check.name);
         EXPECT_EQ(names, task.checkNames);
         ASSERT_EQ(on.appended.size(), off.appended.size() + 1 + task.checkNames.size());
         EXPECT_EQ(Lines(on.appended.begin(), on.appended.begin() + std::ptrdiff_t(off.appended.size())), off.appended);
@@ -96,7 +97,7 @@ TEST(ChecksInReports, AFailedComputationAddsNoChecks) {
         for (auto& [control, text] : picture.fields) text = "x";
         EXPECT_NE(survey::runCommand(picture, task.command), std::nullopt);
         EXPECT_TRUE(picture.appended.empty());
-        EXPECT_TRUE(picture.checks.empty());
+        EXPECT_FALSE(picture.checks.has_value());
     }
 }
 
@@ -205,13 +206,15 @@ TEST(ChecksInReports, TraverseMisclosuresJustInsideAndOutsideEachTolerance) {
                                          tasks::traverse::compute(p, state);
                                      }),
                   std::nullopt);
-        const survey::Check& angular = named(picture.checks, "angular_misclosure");
+        ASSERT_TRUE(picture.checks.has_value());
+        const std::vector<survey::Check>& checks = *picture.checks;
+        const survey::Check& angular = named(checks, "angular_misclosure");
         ASSERT_TRUE(angular.value);
         EXPECT_NEAR(double(*angular.value), double(c.angularSeconds), 1e-6);
         EXPECT_EQ(angular.ok, c.angularOk);
-        ASSERT_TRUE(named(picture.checks, "linear_misclosure").value);
-        EXPECT_NEAR(double(*named(picture.checks, "linear_misclosure").value), double(c.linear), 1e-9);
-        EXPECT_EQ(named(picture.checks, "relative_misclosure").ok, c.relativeOk);
+        ASSERT_TRUE(named(checks, "linear_misclosure").value);
+        EXPECT_NEAR(double(*named(checks, "linear_misclosure").value), double(c.linear), 1e-9);
+        EXPECT_EQ(named(checks, "relative_misclosure").ok, c.relativeOk);
     }
 }
 

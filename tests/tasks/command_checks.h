@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,11 @@ inline void expectReport(const std::vector<std::string>& actual, const std::vect
 
 // The fields in the order a command first reads them. For each field of `order`: with it and every later
 // field holding `badPrefix` and the field's name, a text that is not a number, the command run on `start`
-// names exactly that field, appends no report line, and leaves the class label as it was, unless the
-// field is one of `readAfterCheck`, read after the agreement check has shown the label.
+// names exactly that field, appends no report line, and leaves the class label as it was (also for a field
+// read after the agreement check has formed the label).
 inline void expectReadingOrder(const survey::TaskPicture& start,
                                const std::function<void(survey::TaskPicture&)>& command,
-                               const std::vector<std::string>& order, const std::string& badPrefix,
-                               const std::set<std::string>& readAfterCheck = {}) {
+                               const std::vector<std::string>& order, const std::string& badPrefix) {
     for (std::size_t first = 0; first < order.size(); ++first) {
         SCOPED_TRACE(order[first]);
         survey::TaskPicture picture = start;
@@ -37,10 +35,7 @@ inline void expectReadingOrder(const survey::TaskPicture& start,
         EXPECT_EQ(survey::runCommand(picture, command),
                   "'" + badPrefix + order[first] + "' is not a valid floating point value.");
         EXPECT_EQ(picture.appended, start.appended);
-        if (readAfterCheck.contains(order[first]))
-            EXPECT_TRUE(picture.label.visible);
-        else
-            EXPECT_EQ(picture.label, start.label);
+        EXPECT_EQ(picture.label, start.label);
     }
 }
 

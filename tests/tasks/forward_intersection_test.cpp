@@ -171,9 +171,7 @@ void PrintTo(const ReadingOrder& order, std::ostream* os) { *os << (order.mode =
 class ForwardIntersectionReadingOrder : public testing::TestWithParam<ReadingOrder> {};
 
 TEST_P(ForwardIntersectionReadingOrder, TheFirstBadFieldIsNamed) {
-    // Only the angle accuracy is read after the check.
-    testing_support::expectReadingOrder(newPicture(",", GetParam().mode), compute, GetParam().controls, "bad ",
-                                        {"Edit15"});
+    testing_support::expectReadingOrder(newPicture(",", GetParam().mode), compute, GetParam().controls, "bad ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +206,6 @@ struct Fault {
     Mode mode;
     std::vector<std::pair<const char*, const char*>> texts;
     const char* message;
-    bool labelShown;
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
@@ -220,27 +217,28 @@ TEST_P(ForwardIntersectionFault, StopsAtItsStepWithNoReportLine) {
     for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
     EXPECT_EQ(run(picture), GetParam().message);
     EXPECT_TRUE(picture.appended.empty());
-    EXPECT_EQ(picture.label.visible, GetParam().labelShown);
+    // A command that stops leaves the label as it was, also when it had formed the class already.
+    EXPECT_FALSE(picture.label.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForwardIntersectionFault,
     testing::Values(
-        Fault{"zero angle", Mode::forward, {{"Edit11", "0"}}, survey::divisionByZeroMessage, false},
+        Fault{"zero angle", Mode::forward, {{"Edit11", "0"}}, survey::divisionByZeroMessage},
         // The cotangent of the zero angle fails before the later field that is not a number is read.
         Fault{"zero angle before a bad coordinate", Mode::forward, {{"Edit5", "0"}, {"Edit9", "x"}},
-              survey::divisionByZeroMessage, false},
+              survey::divisionByZeroMessage},
         // Station angles of a triangle summing to 180 leave the sight lines parallel: here the two
         // cotangents cancel exactly in the solution.
         Fault{"parallel sight lines", Mode::forward, {{"Edit5", "30"}, {"Edit6", "150"}},
-              survey::divisionByZeroMessage, false},
-        // Here they do not quite cancel: the point flies off, the label shows it, and the angle at P of
-        // exactly 0 stops the error estimate.
+              survey::divisionByZeroMessage},
+        // Here they do not quite cancel: the point flies off, and the angle at P of exactly 0 stops the
+        // error estimate after the class is formed.
         Fault{"angle at P of zero in the error estimate", Mode::forward, {{"Edit5", "100"}, {"Edit6", "80"}},
-              survey::divisionByZeroMessage, true},
+              survey::divisionByZeroMessage},
         // An angle at P of 0 in combined mode: the sight lines from B and C are parallel, the point flies
         // off, and the error estimate divides by the squared sine of that angle.
         Fault{"combined angle at P of zero", Mode::combined, {{"Edit7", "0"}, {"Edit11", "90"}},
-              survey::divisionByZeroMessage, true}));
+              survey::divisionByZeroMessage}));
 
 }  // namespace

@@ -131,15 +131,13 @@ TEST(LinearIntersection, TheFirstBadFieldInReadingOrderIsNamed) {
     // Only the distance accuracy is read after the check.
     testing_support::expectReadingOrder(
         newPicture(","), compute,
-        {"Edit6", "Edit5", "Edit7", "Edit8", "Edit11", "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"}, "bad ",
-        {"Edit14"});
+        {"Edit6", "Edit5", "Edit7", "Edit8", "Edit11", "Edit12", "Edit4", "Edit9", "Edit10", "Edit14"}, "bad ");
 }
 
 struct Fault {
     const char* what;
     std::vector<std::pair<const char*, const char*>> texts;
     const char* message;
-    bool labelShown;
 };
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
@@ -151,7 +149,8 @@ TEST_P(LinearIntersectionFault, StopsAtItsStepWithNoReportLine) {
     for (const auto& [control, text] : GetParam().texts) picture.fields[control] = text;
     EXPECT_EQ(run(picture), GetParam().message);
     EXPECT_TRUE(picture.appended.empty());
-    EXPECT_EQ(picture.label.visible, GetParam().labelShown);
+    // A command that stops leaves the label as it was, also when it had formed the class already.
+    EXPECT_FALSE(picture.label.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,13 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Two stations at one place: the base is zero before the label changes, and the fault comes
         // before the distance that is not a number is read.
         Fault{"A and B coincide", {{"Edit5", "4850000"}, {"Edit8", "8448000"}, {"Edit11", "?"}},
-              survey::divisionByZeroMessage, false},
-        Fault{"B and C coincide", {{"Edit4", "4850000"}, {"Edit9", "8444000"}}, survey::divisionByZeroMessage,
-              false},
-        // Circles that do not meet still give a point and a label; the error estimate's arcsine of more
+              survey::divisionByZeroMessage},
+        Fault{"B and C coincide", {{"Edit4", "4850000"}, {"Edit9", "8444000"}}, survey::divisionByZeroMessage},
+        // Circles that do not meet still give a point and a class; the error estimate's arcsine of more
         // than 1 then stops the command before any report line.
         Fault{"base longer than both distances", {{"Edit12", "100"}, {"Edit11", "3000"}},
-              survey::invalidOperationMessage, true},
-        Fault{"one circle inside the other", {{"Edit10", "100000"}}, survey::invalidOperationMessage, true}));
+              survey::invalidOperationMessage},
+        Fault{"one circle inside the other", {{"Edit10", "100000"}}, survey::invalidOperationMessage}));
 
 }  // namespace

@@ -64,12 +64,12 @@ TEST_F(LinearIntersectionWindow, ComputeAppendsSeventeenLinesEachTime) {
     EXPECT_FALSE(labelIsRed());
 }
 
-TEST_F(LinearIntersectionWindow, CirclesThatDoNotMeetSetTheLabelButWriteNoLine) {
+TEST_F(LinearIntersectionWindow, CirclesThatDoNotMeetStopWithTheLabelAsItWas) {
     typeInto(window, QStringLiteral("Edit10"), QStringLiteral("100000"));
     click(window, QStringLiteral("Button1"));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors[0], QStringLiteral("Invalid floating point operation."));
-    EXPECT_FALSE(classLabel()->isHidden());
+    EXPECT_TRUE(classLabel()->isHidden());
     EXPECT_EQ(reportText(window), QStringLiteral("\n"));
 }
 

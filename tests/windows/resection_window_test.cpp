@@ -109,17 +109,28 @@ TEST_F(ResectionWindow, FailuresShowTheErrorBoxAndKeepWhatWasDoneBefore) {
     EXPECT_TRUE(classLabel()->isHidden());
     EXPECT_EQ(reportText(window), QString());
 
-    // After the check: the label is set, the report gets nothing.
+    // After the check: the class was formed, yet the label stays as it was and the report gets nothing.
     typeInto(window, QStringLiteral("Edit10"), QStringLiteral("7621353,2"));
     typeInto(window, QStringLiteral("Edit17"), QStringLiteral("двенадцать"));
     click(window, QStringLiteral("Button1"));
     ASSERT_EQ(dialogs.errors.size(), 2);
     EXPECT_EQ(dialogs.errors[1], QStringLiteral("'двенадцать' is not a valid floating point value."));
-    EXPECT_FALSE(classLabel()->isHidden());
-    EXPECT_EQ(classLabel()->text(), QStringLiteral("AC-0,4"));
+    EXPECT_TRUE(classLabel()->isHidden());
     EXPECT_EQ(reportText(window), QString());
     // The fields keep what the user typed.
     EXPECT_EQ(controlText(window, QStringLiteral("Edit17")), QStringLiteral("двенадцать"));
+
+    // A label shown by the last computation stays through a computation that stops.
+    typeInto(window, QStringLiteral("Edit17"), QStringLiteral("12"));
+    click(window, QStringLiteral("Button1"));
+    ASSERT_EQ(dialogs.errors.size(), 2);
+    EXPECT_EQ(classLabel()->text(), QStringLiteral("AC-0,4"));
+    typeInto(window, QStringLiteral("Edit6"), QStringLiteral("6263653,3"));
+    typeInto(window, QStringLiteral("Edit17"), QStringLiteral("двенадцать"));
+    click(window, QStringLiteral("Button1"));
+    ASSERT_EQ(dialogs.errors.size(), 3);
+    EXPECT_FALSE(classLabel()->isHidden());
+    EXPECT_EQ(classLabel()->text(), QStringLiteral("AC-0,4"));
 }
 
 TEST_F(ResectionWindow, ReadsWithTheDecimalSeparatorInForce) {
