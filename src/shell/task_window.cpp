@@ -540,7 +540,8 @@ void TaskWindow::showEvent(QShowEvent* event) {
         // Styled once their buttons are in: buttons added to a styled group would lose the window font.
         for (QGroupBox* group : client_->findChildren<QGroupBox*>()) group->setStyleSheet(optionGroupStyle);
         resizeToDesign();
-        if (form_.centred) centreOnScreen(this);
+        // Centred by design unless placed already (beside the chooser).
+        if (form_.centred && !testAttribute(Qt::WA_Moved)) centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }
