@@ -386,7 +386,8 @@ formats::TaskFileShape TaskWindow::taskFileShape() const {
 }
 
 void TaskWindow::chooseTaskFileToSave() {
-    const SaveDialogSetup setup{taskFilePath_.isEmpty() ? qtText(form_.saveFileName) : taskFilePath_,
+    // A task file is first proposed under its task's name; the report's designed name may be another's.
+    const SaveDialogSetup setup{taskFilePath_.isEmpty() ? qtText(form_.taskName) : taskFilePath_,
                                 qtText(formats::taskFileSuffix), taskFileFilters()};
     if (const std::optional<QString> path = userDialogs().chooseSaveFile(this, setup)) saveTaskFile(*path);
 }
