@@ -20,11 +20,16 @@ namespace testing_support {
 RecordingDialogs::RecordingDialogs() { shell::installUserDialogs(this); }
 RecordingDialogs::~RecordingDialogs() { shell::installUserDialogs(nullptr); }
 
-std::optional<QString> RecordingDialogs::chooseSaveFile(QWidget*, const shell::SaveDialogSetup& setup) {
+std::optional<QString> RecordingDialogs::showSaveDialog(QWidget*, const shell::SaveDialogSetup& setup) {
     saveDialogs.push_back(setup);
     std::optional<QString> path = nextSavePath;
     nextSavePath.reset();
     return path;
+}
+
+bool RecordingDialogs::confirmReplace(QWidget*, const QString& path) {
+    replaceQuestions << path;
+    return replaceAnswer;
 }
 
 std::optional<QString> RecordingDialogs::chooseOpenFile(QWidget*, const QStringList& filters) {

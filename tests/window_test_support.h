@@ -28,13 +28,14 @@ inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.na
 namespace testing_support {
 
 // Stands in for the program's dialogs: records every box, answers the save dialog with a queued path
-// (or cancels), and answers the print dialog by printing to a PDF file.
+// (or cancels) and the replace question as told, and answers the print dialog by printing to a PDF file.
 class RecordingDialogs : public shell::UserDialogs {
 public:
     RecordingDialogs();
     ~RecordingDialogs() override;
 
-    std::optional<QString> chooseSaveFile(QWidget* parent, const shell::SaveDialogSetup& setup) override;
+    std::optional<QString> showSaveDialog(QWidget* parent, const shell::SaveDialogSetup& setup) override;
+    bool confirmReplace(QWidget* parent, const QString& path) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QStringList& filters) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
@@ -47,7 +48,12 @@ public:
     // The next print dialog prints to this PDF file; without one it is cancelled.
     std::optional<QString> nextPdfPath;
 
+    // The answer to the question whether an existing file may be replaced.
+    bool replaceAnswer = true;
+
     std::vector<shell::SaveDialogSetup> saveDialogs;
+    // The files the replace question was asked about, in order.
+    QStringList replaceQuestions;
     std::vector<QStringList> openDialogs;
     QStringList errors;
     QStringList messages;

@@ -26,7 +26,8 @@ namespace {
 // Boxes are counted, never shown, so that nothing waits for a user.
 class CountingDialogs final : public shell::UserDialogs {
 public:
-    std::optional<QString> chooseSaveFile(QWidget*, const shell::SaveDialogSetup&) override { return std::nullopt; }
+    std::optional<QString> showSaveDialog(QWidget*, const shell::SaveDialogSetup&) override { return std::nullopt; }
+    bool confirmReplace(QWidget*, const QString&) override { return false; }
     std::optional<QString> chooseOpenFile(QWidget*, const QStringList&) override { return std::nullopt; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void showError(QWidget*, const QString&) override { ++errors; }

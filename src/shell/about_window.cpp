@@ -1,6 +1,9 @@
 #include "shell/about_window.h"
 
 #include <QLabel>
+#include <algorithm>
+
+#include "build_identity.h"
 
 #include "shell/application_identity.h"
 #include "shell/placement.h"
@@ -18,9 +21,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     const auto addLine = [this](const char* name, int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(x, y, w, 13);
+        // As wide as designed, or as its text when that is wider.
+        label->setGeometry(x, y, std::max(w, label->sizeHint().width()), 13);
     };
-    addLine("Label1", 4, 12, 58, QStringLiteral("Версия 1.0 "));
+    // The build's version, the one geotasks-cli --version prints.
+    addLine("Label1", 4, 12, 58, QStringLiteral("Версия %1 ").arg(QString::fromLatin1(build_identity::version)));
     addLine("Label2", 4, 36, 189, QStringLiteral("Автор  разработчики geotasks"));
     addLine("Label3", 4, 64, 165, QStringLiteral("Проект geotasks"));
 
@@ -33,7 +38,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
 void AboutWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        centreOnScreen(this);
+        // Centred unless placed already (beside the chooser).
+        if (!testAttribute(Qt::WA_Moved)) centreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

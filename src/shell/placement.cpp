@@ -3,15 +3,63 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 namespace shell {
+namespace {
+
+const QScreen* screenOf(const QWidget* window) {
+    return window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame moved as little as it takes to lie within `available`, its top-left corner kept when it is
+// larger than that.
+QRect keptOnScreen(QRect frame, const QRect& available) {
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    return frame;
+}
+
+}  // namespace
 
 void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (screen == nullptr) return;
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& size) {
+    const std::array<QPoint, 4> corners{
+        QPoint(anchor.right() + 1, anchor.top()),
+        QPoint(anchor.left() - size.width(), anchor.top()),
+        QPoint(anchor.left(), anchor.bottom() + 1),
+        QPoint(anchor.left(), anchor.top() - size.height()),
+    };
+    for (const QPoint& corner : corners) {
+        const QRect frame = keptOnScreen(QRect(corner, size), available);
+        if (!frame.intersects(anchor)) return frame.topLeft();
+    }
+    return keptOnScreen(QRect(corners.front(), size), available).topLeft();
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor) {
+    const QScreen* screen = screenOf(anchor);
+    if (screen == nullptr) return;
+    const QRect anchorFrame = anchor->frameGeometry();
+    const QRect anchorClient = anchor->geometry();
+    const QMargins frame(anchorClient.left() - anchorFrame.left(), anchorClient.top() - anchorFrame.top(),
+                         anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
+    const QSize frameSize = window->size().grownBy(frame);
+    const QPoint corner = besideAnchor(screen->availableGeometry(), anchorFrame, frameSize);
+    // A window not made yet would take the corner for its frame's or its client area's, as the platform
+    // has it; once made, move() places its client area, the frame coming round it.
+    window->createWinId();
+    window->move(corner + QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace shell

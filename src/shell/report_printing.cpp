@@ -1,9 +1,11 @@
 #include "shell/report_printing.h"
 
 #include <QFontMetricsF>
-#include <cmath>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -75,9 +77,24 @@ private:
     qreal y_ = 0;
 };
 
+// Margins in whole device pixels, rounded up: the printable area starts on a pixel, and a margin rounded
+// down would come nearer the edge than it should.
+void keepPageMargins(QPrinter& printer) {
+    const qreal pointsPerPixel = 72.0 / printer.resolution();
+    const qreal smallest = smallestPageMargin / 25.4 * 72.0;
+    const auto kept = [&](qreal points) {
+        return std::ceil(std::max(points, smallest) / pointsPerPixel - 1e-6) * pointsPerPixel;
+    };
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
+    printer.setPageMargins(
+        QMarginsF(kept(margins.left()), kept(margins.top()), kept(margins.right()), kept(margins.bottom())),
+        QPageLayout::Point);
+}
+
 }  // namespace
 
 bool printReportRows(QPrinter& printer, const QStringList& rows) {
+    keepPageMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     PlainTextPage page(printer, painter);

@@ -32,7 +32,9 @@ TaskChooser::TaskChooser(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(applicationTitle);
     setFont(windowFont());
+    // The designed size is the smallest: smaller would cut off the choices.
     resize(276 - 8, 209 - 27);
+    setMinimumSize(size());
 
     auto* group = new QGroupBox(QStringLiteral("Выбор"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -43,9 +45,9 @@ TaskChooser::TaskChooser(QWidget* parent) : QWidget(parent) {
         auto* button = new QRadioButton(QString::fromUtf8(item.caption), group);
         button->setObjectName(QString::fromLatin1(item.control));
         button->setGeometry(12, item.top, item.width, 17);
-        connect(button, &QRadioButton::toggled, this, [this, i](bool selected) {
-            if (selected) showTaskWindow(i);
-        });
+        // Clicked, not toggled: choosing the button already selected shows its window again too (a click,
+        // Space and the arrow keys all click the button).
+        connect(button, &QRadioButton::clicked, this, [this, i] { showTaskWindow(i); });
         if (previous != nullptr) QWidget::setTabOrder(previous, button);
         previous = button;
     }
@@ -56,6 +58,9 @@ TaskChooser::TaskChooser(QWidget* parent) : QWidget(parent) {
 void TaskChooser::showTaskWindow(std::size_t index) {
     QWidget* window = windows_ ? windows_(static_cast<int>(index) + 1) : nullptr;
     if (window == nullptr) return;
+    // Shown the first time, a window goes beside the chooser rather than over it; after that it stays
+    // wherever the user leaves it.
+    if (placed_.insert(window).second) placeBeside(window, this);
     // A minimised window comes back as it was before it was minimised (maximised stays maximised).
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -64,8 +69,8 @@ void TaskChooser::showTaskWindow(std::size_t index) {
 }
 
 void TaskChooser::showEvent(QShowEvent* event) {
-    if (!placed_) {
-        placed_ = true;
+    if (!centred_) {
+        centred_ = true;
         centreOnScreen(this);
     }
     QWidget::showEvent(event);

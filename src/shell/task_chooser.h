@@ -2,14 +2,15 @@
 
 #include <QWidget>
 #include <functional>
+#include <set>
 
 class QRadioButton;
 
 namespace shell {
 
-// The main window TForm4 "Геодезические задачи": the task chooser. Each radio button shows its window
-// when it becomes selected, restored if it was minimised, raised and active; choosing the button already
-// selected does nothing.
+// The main window TForm4 "Геодезические задачи": the task chooser. Choosing a radio button, the one
+// already selected included, shows its window restored if it was minimised or closed, raised and active;
+// a window shown for the first time goes beside the chooser.
 class TaskChooser : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +28,9 @@ private:
     void showTaskWindow(std::size_t index);
 
     TaskWindows windows_;
-    bool placed_ = false;
+    bool centred_ = false;
+    // The windows placed beside the chooser when first shown.
+    std::set<QWidget*> placed_;
 };
 
 }  // namespace shell

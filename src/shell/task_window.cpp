@@ -1,5 +1,6 @@
 #include "shell/task_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <QStyle>
 #include <algorithm>
 #include <exception>
 #include <vector>
@@ -90,6 +92,19 @@ QStringList taskFileFilters() {
 
 QStringList catalogueFilters() {
     return {QStringLiteral("Каталог пунктов (*.txt *.csv)"), QStringLiteral("Все файлы (*)")};
+}
+
+// The completion list is as wide as the longest name in the catalogue needs, and at least as wide as
+// its field.
+void fitListToNames(QCompleter& completer) {
+    QAbstractItemView* list = completer.popup();
+    const QFontMetrics metrics(list->font());
+    int longest = 0;
+    for (const QString& name : ControlPoints::instance().names()->stringList())
+        longest = std::max(longest, metrics.horizontalAdvance(name));
+    const int textMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(longest + textMargins + scrollBar + 2 * list->frameWidth());
 }
 
 QString unreadableFile(const QString& path) {
@@ -336,6 +351,9 @@ void TaskWindow::attachCatalogue() {
         auto* completer = new QCompleter(ControlPoints::instance().names(), edit);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         edit->setCompleter(completer);
+        fitListToNames(*completer);
+        connect(&ControlPoints::instance(), &ControlPoints::changed, completer,
+                [completer] { fitListToNames(*completer); });
         const auto fill = [this, station](const QString& name) { fillStation(station, name); };
         connect(edit, &QLineEdit::textEdited, this, fill);
         connect(completer, qOverload<const QString&>(&QCompleter::activated), this, fill);
@@ -386,7 +404,8 @@ formats::TaskFileShape TaskWindow::taskFileShape() const {
 }
 
 void TaskWindow::chooseTaskFileToSave() {
-    const SaveDialogSetup setup{taskFilePath_.isEmpty() ? qtText(form_.saveFileName) : taskFilePath_,
+    // A task file is first proposed under its task's name; the report's designed name may be another's.
+    const SaveDialogSetup setup{taskFilePath_.isEmpty() ? qtText(form_.taskName) : taskFilePath_,
                                 qtText(formats::taskFileSuffix), taskFileFilters()};
     if (const std::optional<QString> path = userDialogs().chooseSaveFile(this, setup)) saveTaskFile(*path);
 }
@@ -540,7 +559,8 @@ void TaskWindow::showEvent(QShowEvent* event) {
         // Styled once their buttons are in: buttons added to a styled group would lose the window font.
         for (QGroupBox* group : client_->findChildren<QGroupBox*>()) group->setStyleSheet(optionGroupStyle);
         resizeToDesign();
-        if (form_.centred) centreOnScreen(this);
+        // Centred by design unless placed already (beside the chooser).
+        if (form_.centred && !testAttribute(Qt::WA_Moved)) centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

@@ -1,36 +1,32 @@
 #include "shell/user_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "shell/application_identity.h"
+#include "shell/dialog_boxes.h"
 
 namespace shell {
 namespace {
 
 class RealDialogs final : public UserDialogs {
 public:
-    std::optional<QString> chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) override {
-        QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setNameFilters(setup.filters);
-        dialog.setDefaultSuffix(setup.defaultSuffix);
-        dialog.selectFile(setup.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+    std::optional<QString> showSaveDialog(QWidget* parent, const SaveDialogSetup& setup) override {
+        const auto dialog = newSaveDialog(parent, setup);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
+    }
+
+    bool confirmReplace(QWidget* parent, const QString& path) override {
+        return newReplaceQuestion(parent, path)->exec() == QMessageBox::Yes;
     }
 
     std::optional<QString> chooseOpenFile(QWidget* parent, const QStringList& filters) override {
-        QFileDialog dialog(parent);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters(filters);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        const auto dialog = newOpenDialog(parent, filters);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
     }
 
     bool choosePrinter(QWidget* parent, QPrinter& printer) override {
@@ -39,13 +35,11 @@ public:
     }
 
     void showError(QWidget* parent, const QString& message) override {
-        QMessageBox box(QMessageBox::Critical, applicationTitle, message, QMessageBox::Ok, parent);
-        box.exec();
+        newMessageBox(parent, QMessageBox::Critical, message)->exec();
     }
 
     void showMessage(QWidget* parent, const QString& message) override {
-        QMessageBox box(QMessageBox::NoIcon, applicationTitle, message, QMessageBox::Ok, parent);
-        box.exec();
+        newMessageBox(parent, QMessageBox::NoIcon, message)->exec();
     }
 };
 
@@ -59,6 +53,15 @@ QStringList fileTypeFilters(const QString& pairs) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
     return filters;
+}
+
+std::optional<QString> UserDialogs::chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) {
+    SaveDialogSetup shown = setup;
+    for (;;) {
+        std::optional<QString> path = showSaveDialog(parent, shown);
+        if (!path || !QFileInfo::exists(*path) || confirmReplace(parent, *path)) return path;
+        shown.fileName = *path;
+    }
 }
 
 UserDialogs& userDialogs() {

@@ -26,8 +26,14 @@ QStringList fileTypeFilters(const QString& pairs);
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
-    // The path the user accepted, or nothing when cancelled.
-    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) = 0;
+    // The save-file chooser of every save dialog: the path the user accepted, or nothing when cancelled.
+    // A file that exists already is replaced only when the user says so; otherwise the save dialog
+    // comes again with the name refused.
+    std::optional<QString> chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup);
+    // The save dialog itself: the path the user accepted, or nothing when cancelled.
+    virtual std::optional<QString> showSaveDialog(QWidget* parent, const SaveDialogSetup& setup) = 0;
+    // True when the user agrees to replace the existing file `path`.
+    virtual bool confirmReplace(QWidget* parent, const QString& path) = 0;
     // The existing file the user chose to open, or nothing when cancelled.
     virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QStringList& filters) = 0;
     // True when the user accepted the print dialog for `printer`.

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/program_windows.h"
+#include "build_identity.h"
 #include "shell/about_window.h"
 #include "shell/task_chooser.h"
 #include "window_test_support.h"
@@ -67,7 +69,8 @@ TEST(TaskChooser, EachButtonShowsItsWindowWithItsCaption) {
     for (const QWidget* window : taskWindows(windows)) EXPECT_TRUE(window->isVisible());
 }
 
-TEST(TaskChooser, ChoosingTheSelectedButtonAgainDoesNothingAndHiddenWindowsKeepTheirState) {
+// The button still selected brings its window back however it went away, keeping what it held.
+TEST(TaskChooser, ChoosingTheSelectedButtonAgainBringsItsWindowBack) {
     RecordingDialogs dialogs;
     app::ProgramWindows windows;
     windows.chooser().show();
@@ -78,18 +81,43 @@ TEST(TaskChooser, ChoosingTheSelectedButtonAgainDoesNothingAndHiddenWindowsKeepT
     click(resection, QStringLiteral("Button1"));
     const QString report = reportText(resection);
 
-    resection.close();
-    EXPECT_FALSE(resection.isVisible());
-    chooser(windows, 2)->click();
-    EXPECT_FALSE(resection.isVisible());
+    const struct {
+        int button;
+        const char* away;
+    } table[] = {{2, "closed"}, {2, "minimised"}, {6, "closed"}, {6, "minimised"}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::to_string(row.button) + " " + row.away);
+        chooser(windows, row.button)->click();
+        QWidget* window = windows.built(row.button);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        if (std::string_view(row.away) == "closed") window->close();
+        else window->showMinimized();
+        ASSERT_TRUE(!window->isVisible() || window->isMinimized());
 
-    chooser(windows, 3)->click();
-    chooser(windows, 2)->click();
-    EXPECT_TRUE(resection.isVisible());
-    EXPECT_TRUE(windows.linearIntersection().isVisible());
+        ASSERT_TRUE(chooser(windows, row.button)->isChecked());
+        chooser(windows, row.button)->click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     EXPECT_EQ(controlText(resection, QStringLiteral("Edit16")), QStringLiteral("Новая"));
     EXPECT_EQ(reportText(resection), report);
     EXPECT_EQ(controlText(resection, QStringLiteral("Label14")), QStringLiteral("AC-0,4"));
+}
+
+// A window already open and in front stays as it is: same place, same size, same state, still active.
+TEST(TaskChooser, ChoosingTheWindowInFrontLeavesItAsItIs) {
+    app::ProgramWindows windows;
+    windows.chooser().show();
+    chooser(windows, 5)->click();
+    auto& traverse = windows.traverse();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&traverse));
+    traverse.setGeometry(traverse.geometry().adjusted(10, 20, 40, 30));
+    const QRect geometry = traverse.geometry();
+    chooser(windows, 5)->click();
+    EXPECT_EQ(traverse.geometry(), geometry);
+    EXPECT_EQ(traverse.windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(traverse.isActiveWindow());
 }
 
 // Choosing a task brings its window back from any state: restored, raised and active; one that was
@@ -126,7 +154,10 @@ TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {
 
 TEST(AboutWindow, HasItsLinesAndNoButton) {
     shell::AboutWindow about;
-    EXPECT_EQ(controlText(about, QStringLiteral("Label1")), QStringLiteral("Версия 1.0 "));
+    // The build's version, as geotasks-cli --version prints it, shown whole.
+    const auto* version = about.findChild<QLabel*>(QStringLiteral("Label1"));
+    EXPECT_EQ(version->text(), QStringLiteral("Версия %1 ").arg(QString::fromLatin1(build_identity::version)));
+    EXPECT_GE(version->width(), version->sizeHint().width());
     EXPECT_TRUE(controlText(about, QStringLiteral("Label2")).startsWith(QStringLiteral("Автор  ")));
     EXPECT_TRUE(about.findChildren<QPushButton*>().isEmpty());
     EXPECT_EQ(about.size(), QSize(199, 96));

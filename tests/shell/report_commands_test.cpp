@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,54 @@ TEST_F(ReportCommands, PrintingRunsOnToNewPagesAndKeepsEveryLineInOrder) {
         ASSERT_GE(at, 0) << i;
         from = at;
     }
+}
+
+// The words of a PDF file's first page as pdftotext places them, in points from the page's top left, and
+// the page's size.
+struct PrintedWords {
+    QSizeF page;
+    std::vector<QRectF> words;
+};
+
+PrintedWords printedWords(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << pdf.toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    PrintedWords printed;
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re")).match(html);
+    if (page.hasMatch()) printed.page = QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble());
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re"));
+    for (const QRegularExpressionMatch& match : word.globalMatch(html))
+        printed.words.push_back(QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                                       QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())));
+    return printed;
+}
+
+// The printed text keeps 10 mm from every edge of a PDF page, a row wrapped at the right margin included.
+TEST_F(ReportCommands, PrintingKeepsTenMillimetresFromThePapersEdges) {
+    click(window, QStringLiteral("Button1"));
+    panel().appendLine(QStringLiteral("Выселки ").repeated(40));
+    const QString pdf = inFolder(QStringLiteral("margins.pdf"));
+    dialogs.nextPdfPath = pdf;
+    trigger(window, QStringLiteral("N4"));
+    const PrintedWords printed = printedWords(pdf);
+    ASSERT_FALSE(printed.words.empty());
+    const double margin = 10.0 / 25.4 * 72.0 - 0.05;
+    QRectF all = printed.words.front();
+    for (const QRectF& word : printed.words) all |= word;
+    EXPECT_GE(all.left(), margin);
+    EXPECT_GE(all.top(), margin);
+    EXPECT_LE(all.right(), printed.page.width() - margin);
+    EXPECT_LE(all.bottom(), printed.page.height() - margin);
+    // The wrapped row runs to near the right margin.
+    EXPECT_GT(all.right(), printed.page.width() - 2 * margin);
 }
 
 TEST_F(ReportCommands, PrintingAnEmptyPanelMakesAnEmptyJob) {

@@ -1,0 +1,73 @@
+#include "shell/dialog_boxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+#include "shell/application_identity.h"
+#include "shell/user_dialogs.h"
+
+namespace shell {
+namespace {
+
+// Room a window manager's caption takes besides the title: the window's icon and its buttons.
+constexpr int captionButtonsWidth = 140;
+
+std::unique_ptr<QFileDialog> newFileDialog(QWidget* parent, const QStringList& filters) {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setDirectory(QDir::currentPath());
+    dialog->setNameFilters(filters);
+    return dialog;
+}
+
+// A message box is as wide as its text and buttons need; a short message would cut its caption, which
+// window managers draw in a bold font.
+void fitCaption(QMessageBox& box) {
+    QFont captionFont = QApplication::font("QMdiSubWindowTitleBar");
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + captionButtonsWidth;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent, const SaveDialogSetup& setup) {
+    auto dialog = newFileDialog(parent, setup.filters);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setDefaultSuffix(setup.defaultSuffix);
+    dialog->selectFile(setup.fileName);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> newOpenDialog(QWidget* parent, const QStringList& filters) {
+    auto dialog = newFileDialog(parent, filters);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> newMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
+    auto box = std::make_unique<QMessageBox>(icon, applicationTitle, message, QMessageBox::Ok, parent);
+    fitCaption(*box);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> newReplaceQuestion(QWidget* parent, const QString& path) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, applicationTitle,
+        QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    fitCaption(*box);
+    return box;
+}
+
+}  // namespace shell
