@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -50,10 +51,11 @@ QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& si
 void placeBeside(QWidget* window, const QWidget* anchor) {
     const QScreen* screen = screenOf(anchor);
     if (screen == nullptr) return;
-    const QRect anchorFrame = anchor->frameGeometry();
-    const QRect anchorClient = anchor->geometry();
-    const QMargins frame(anchorClient.left() - anchorFrame.left(), anchorClient.top() - anchorFrame.top(),
-                         anchorFrame.right() - anchorClient.right(), anchorFrame.bottom() - anchorClient.bottom());
+    // The frame from the platform window's margins: QWidget::frameGeometry() can lag behind the window
+    // manager's frame (on X11 it has been seen to pair the frame's corner with the client area's size).
+    const QWindow* handle = anchor->windowHandle();
+    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QRect anchorFrame = anchor->geometry().marginsAdded(frame);
     const QSize frameSize = window->size().grownBy(frame);
     const QPoint corner = besideAnchor(screen->availableGeometry(), anchorFrame, frameSize);
     // A window not made yet would take the corner for its frame's or its client area's, as the platform
