@@ -23,12 +23,11 @@ bool LineReader::fill() {
 LineReader::Status LineReader::next(std::string& line) {
     line.clear();
     bool started = false;
-    bool tooLong = false;
     for (;;) {
         if (position_ == filled_ && !fill()) {
             if (error_ != 0) return Status::failed;
-            if (!started) return Status::end;
-            return tooLong ? Status::tooLong : Status::line;
+            skipping_ = false;
+            return started ? Status::line : Status::end;
         }
         if (afterCarriageReturn_) {
             afterCarriageReturn_ = false;
@@ -37,20 +36,30 @@ LineReader::Status LineReader::next(std::string& line) {
                 continue;
             }
         }
-        started = true;
         std::size_t stop = position_;
         while (stop < filled_ && buffer_[stop] != '\n' && buffer_[stop] != '\r') ++stop;
-        if (!tooLong && line.size() + (stop - position_) <= longest_) {
-            line.append(buffer_.data() + position_, stop - position_);
-        } else if (!tooLong) {
-            tooLong = true;
+        const bool ended = stop < filled_;
+        if (skipping_) {
+            // The rest of a line already said to be too long.
+            position_ = ended ? stop + 1 : filled_;
+            afterCarriageReturn_ = ended && buffer_[stop] == '\r';
+            if (ended) skipping_ = false;
+            continue;
+        }
+        started = true;
+        if (line.size() + (stop - position_) > longest_) {
             line.clear();
             line.shrink_to_fit();
+            skipping_ = !ended;
+            position_ = ended ? stop + 1 : filled_;
+            afterCarriageReturn_ = ended && buffer_[stop] == '\r';
+            return Status::tooLong;
         }
-        if (stop < filled_) {
+        line.append(buffer_.data() + position_, stop - position_);
+        if (ended) {
             afterCarriageReturn_ = buffer_[stop] == '\r';
             position_ = stop + 1;
-            return tooLong ? Status::tooLong : Status::line;
+            return Status::line;
         }
         position_ = filled_;
     }

@@ -7,8 +7,9 @@
 namespace cli {
 
 // Reads the lines of a file descriptor as they come, whatever its size: a line ends at LF, CR LF or a
-// lone CR, and a line longer than `longest` bytes is skipped to its end and said to be too long, so a
-// file without line ends never fills the memory. A read that fails keeps its reason.
+// lone CR. A line longer than `longest` bytes is said to be too long as soon as it passes that length,
+// and its rest is skipped by the next read, so a file without line ends never fills the memory. A read
+// that fails keeps its reason.
 class LineReader {
 public:
     LineReader(int descriptor, std::size_t longest);
@@ -28,6 +29,7 @@ private:
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     bool afterCarriageReturn_ = false;
+    bool skipping_ = false;
     int error_ = 0;
 };
 

@@ -55,6 +55,7 @@ std::optional<std::string> badChoice(const CliTask& task, const std::string& nam
 }  // namespace
 
 std::variant<TaskFileRun, std::string> readTaskFileRun(std::string_view text, const CliTask* given) {
+    text = formats::withoutByteOrderMark(text);
     const CliTask* task = given != nullptr ? given : namedTask(text);
     if (task == nullptr) {
         // No task of the CLI's: the file's own fault (not JSON, not a task file, a newer version, no task)

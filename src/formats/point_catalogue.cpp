@@ -47,19 +47,19 @@ std::variant<PointCatalogue, std::vector<CatalogueLineError>> readPointCatalogue
         if (first == std::string_view::npos || line[first] == '#') continue;
         const FieldSeparator separator = detectSeparator(line, decimalSeparator);
         std::optional<std::vector<std::string>> fields = splitFields(line, separator);
-        if (!fields) {
-            errors.push_back({lineNumber, "кавычка не закрыта"});
-            continue;
-        }
         // Where the comma is the decimal separator, a line of a name and two numbers with decimal points
         // may still separate them by commas ("Анташи,6263553.3,7619431.7", as other systems write).
         FieldSeparator used = separator;
-        if (separator == FieldSeparator::spaces && fields->size() < 3) {
+        if (separator == FieldSeparator::spaces && (!fields || fields->size() < 3)) {
             std::optional<std::vector<std::string>> byCommas = splitFields(line, FieldSeparator::comma);
             if (byCommas && byCommas->size() == 3) {
                 fields = std::move(byCommas);
                 used = FieldSeparator::comma;
             }
+        }
+        if (!fields) {
+            errors.push_back({lineNumber, "кавычка не закрыта"});
+            continue;
         }
         const bool wasFirst = firstEntry;
         firstEntry = false;

@@ -74,6 +74,11 @@ const std::string* TaskFile::option(std::string_view name) const {
     return nullptr;
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    return text;
+}
+
 bool sameChoiceValue(std::string_view typed, std::string_view offered) {
     constexpr std::string_view cyrillicA = "\u0410", cyrillicC = "\u0421";
     while (!typed.empty() && !offered.empty()) {
@@ -111,7 +116,7 @@ std::string taskFileText(const TaskFile& file) {
 }
 
 std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const TaskFileShape& shape) {
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    text = withoutByteOrderMark(text);
     std::variant<JsonValue, JsonError> read = readJson(text);
     if (const JsonError* error = std::get_if<JsonError>(&read))
         return "неверный JSON в строке " + std::to_string(error->line) + ", столбце " + std::to_string(error->column) +

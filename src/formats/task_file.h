@@ -49,6 +49,9 @@ inline constexpr std::size_t longestFieldText = 32767;
 // А and С that look the same ("AC-1" is "АС-1").
 bool sameChoiceValue(std::string_view typed, std::string_view offered);
 
+// The text without a UTF-8 byte-order mark at its start (as some editors write one).
+std::string_view withoutByteOrderMark(std::string_view text);
+
 // Reads a task file for the given task. The error text says what is wrong and where (the JSON line and
 // column, the member, the control). A UTF-8 byte-order mark before the text is skipped.
 std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const TaskFileShape& shape);
