@@ -156,7 +156,7 @@ TEST(BatchCli, TablesOfOtherProgramsReadAsThePlainTable) {
     const std::string plain = "Edit4;Edit5\n67,7;75\n68;75,1\n";
     const auto expected = batch({"resection", "--separator=,"}, plain);
     ASSERT_EQ(expected.exitCode, 0);
-    for (const std::string table : {std::string("Edit4;Edit5\r67,7;75\r68;75,1\r"),
+    for (const std::string& table : {std::string("Edit4;Edit5\r67,7;75\r68;75,1\r"),
                                     std::string("Edit4;Edit5\r\n67,7;75\r\n68;75,1"),
                                     std::string("Edit4;Edit5;\n67,7;75;\n68;75,1\n")}) {
         SCOPED_TRACE(table);
