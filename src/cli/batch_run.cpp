@@ -1,6 +1,7 @@
 #include "cli/batch_run.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 // Rows are gathered up to about this size before they are written: few large writes cost less than a
 // write per row.
 constexpr std::size_t outputPiece = 64 * 1024;
@@ -29,14 +31,32 @@ bool isSkipped(std::string_view line) {
     return first == std::string_view::npos || line[first] == '#';
 }
 
-class HeaderError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// The error keeps its whole text: a name in it may hold a NUL.
+struct HeaderError {
+    std::string message;
 };
 
+// A column name as a message quotes it: control characters (a NUL, a CR) written as \xNN.
+std::string shownName(std::string_view name) {
+    std::string shown;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            shown += hex[c & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator separator, const CliTask& task) {
-    const std::optional<std::vector<std::string>> names = formats::splitFields(line, separator);
-    if (!names) throw HeaderError("a quoted name is not closed or text follows its closing quote");
+    std::optional<std::vector<std::string>> names = formats::splitFields(line, separator);
+    if (!names) throw HeaderError{"a quoted name is not closed or text follows its closing quote"};
+    // A spreadsheet may end every line with a separator: an empty last column is no column.
+    if (names->size() > 1 && names->back().empty()) names->pop_back();
     const std::vector<std::string_view> choices = choiceNames(task);
     std::vector<Column> columns;
     for (const std::string& name : *names) {
@@ -44,9 +64,9 @@ std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator se
                                          [&](const survey::FieldDesign& field) { return field.control == name; });
         const bool isChoice = std::find(choices.begin(), choices.end(), name) != choices.end();
         if (!isField && !isChoice)
-            throw HeaderError("unknown column '" + name + "' for task " + std::string(task.name));
+            throw HeaderError{"unknown column '" + shownName(name) + "' for task " + std::string(task.name)};
         if (std::any_of(columns.begin(), columns.end(), [&](const Column& column) { return column.name == name; }))
-            throw HeaderError("column '" + name + "' appears twice");
+            throw HeaderError{"column '" + shownName(name) + "' appears twice"};
         columns.push_back({name, isChoice});
     }
     return columns;
@@ -54,7 +74,7 @@ std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator se
 
 }  // namespace
 
-int runBatch(const BatchDefaults& defaults, std::string_view source, std::istream& in, std::ostream& out,
+int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader& in, std::ostream& out,
              std::ostream& err, const RowPrinter& printRow) {
     const CliTask& task = *defaults.task;
     std::vector<Column> columns;
@@ -64,6 +84,7 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
     int row = 0;
     int lineNumber = 0;
     std::string text;
+    LineReader::Status status = LineReader::Status::line;
     std::ostringstream rows;
     const auto writeRows = [&] {
         std::string piece = std::move(rows).str();
@@ -71,10 +92,23 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
         piece.clear();
         rows.str(std::move(piece));  // keeps the buffer for the next piece
     };
-    while (out && std::getline(in, text)) {
+    while (out && (status = in.next(text)) != LineReader::Status::end && status != LineReader::Status::failed) {
         if (rows.view().size() >= outputPiece) writeRows();
         ++lineNumber;
-        std::string_view line = formats::withoutCarriageReturn(text);
+        if (status == LineReader::Status::tooLong) {
+            const std::string tooLong = "longer than " + std::to_string(longestBatchLine) + " bytes";
+            if (!headerRead) {
+                err << "geotasks-cli: " << source << ", line " << lineNumber << ": the header line is " << tooLong
+                    << '\n';
+                return 2;
+            }
+            ++row;
+            rows << "{\"row\": " << row << ", \"error\": " << jsonString("line " + std::to_string(lineNumber) + ": " + tooLong)
+                 << "}\n";
+            anyFailed = true;
+            continue;
+        }
+        std::string_view line = text;
         if (lineNumber == 1 && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
         if (isSkipped(line)) continue;
 
@@ -83,7 +117,7 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
             try {
                 columns = readHeader(line, separator, task);
             } catch (const HeaderError& error) {
-                err << "geotasks-cli: " << source << ", line " << lineNumber << ": " << validUtf8(error.what()) << '\n';
+                err << "geotasks-cli: " << source << ", line " << lineNumber << ": " << validUtf8(error.message) << '\n';
                 return 2;
             }
             headerRead = true;
@@ -97,7 +131,8 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
                 << "}\n";
             anyFailed = true;
         };
-        const std::optional<std::vector<std::string>> cells = formats::splitFields(line, separator);
+        std::optional<std::vector<std::string>> cells = formats::splitFields(line, separator);
+        if (cells && cells->size() == columns.size() + 1 && cells->back().empty()) cells->pop_back();
         if (!cells) {
             setUpFailed("a quoted field is not closed or text follows its closing quote");
             continue;
@@ -128,13 +163,15 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, std::istrea
         printRow(picture, error, leading, rows);
     }
     writeRows();
+    const bool failed = status == LineReader::Status::failed;
+    const std::string reason = failed ? std::string(": ") + std::strerror(in.error()) : std::string();
     if (!headerRead) {
-        if (in.bad()) err << "geotasks-cli: cannot read " << source << '\n';
+        if (failed) err << "geotasks-cli: cannot read " << source << reason << '\n';
         else err << "geotasks-cli: " << source << ": no header line naming the columns\n";
         return 2;
     }
-    if (in.bad()) {
-        err << "geotasks-cli: cannot read " << source << " past line " << lineNumber << '\n';
+    if (failed) {
+        err << "geotasks-cli: cannot read " << source << " past line " << lineNumber << reason << '\n';
         return 2;
     }
     return anyFailed ? 1 : 0;

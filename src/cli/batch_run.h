@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,10 +9,14 @@
 #include <vector>
 
 #include "cli/cli_task.h"
+#include "cli/line_reader.h"
 #include "survey/task_options.h"
 #include "survey/task_picture.h"
 
 namespace cli {
+
+// No row of a table comes near this length; a longer line is refused without being held.
+inline constexpr std::size_t longestBatchLine = 1024 * 1024;
 
 // What every row of a batch starts from: the task, its options and the field texts given on the command
 // line (or by a task file), the common options and the decimal separator.
@@ -29,13 +32,14 @@ struct BatchDefaults {
 using RowPrinter = std::function<void(const survey::TaskPicture& picture, const std::optional<std::string>& error,
                                       std::string_view leading, std::ostream& to)>;
 
-// Runs one problem per data line of a delimited table read from `in`: the header line names the task's
+// Runs one problem per data line of a delimited table read from `in` (a line longer than any row is that
+// row's error, or the table's when it is the header): the header line names the task's
 // controls and choices (see task_choices.h), each later line gives their texts and values. Blank lines and
 // lines starting with '#' are skipped; the fields are separated as the header line separates them. Each row
 // is computed as it is read; the output is written in pieces of some kilobytes. A row that cannot be set up (its field count, a choice's value)
 // prints {"row": N, "error": "..."}. Returns 0 when every row completed, 1 when any failed, 2 when the
 // table has no header or a bad one (said on `err`, with `source` and the line).
-int runBatch(const BatchDefaults& defaults, std::string_view source, std::istream& in, std::ostream& out,
+int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader& in, std::ostream& out,
              std::ostream& err, const RowPrinter& printRow);
 
 }  // namespace cli

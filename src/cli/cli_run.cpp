@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "build_identity.h"
 #include "cli/batch_run.h"
@@ -17,6 +19,7 @@
 #include "cli/system_separator.h"
 #include "cli/task_file_run.h"
 #include "cli/utf8_text.h"
+#include "formats/bounded_file.h"
 #include "formats/result_json.h"
 #include "survey/command_runner.h"
 
@@ -64,6 +67,7 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
     std::optional<std::string> batch;
+    bool anglesGiven = false;
     bool json = false;
     bool listFields = false;
     bool help = false;
@@ -95,18 +99,22 @@ bool canSeparateDecimals(char32_t c) {
     return !partOfNumbers && !blankOrControl;
 }
 
-// The value of an option that takes a file, given as "--NAME FILE" or "--NAME=FILE"; nothing when the
-// option is not given.
+// The value of an option that takes a file, given as "--NAME FILE" or "--NAME=FILE", the last one where
+// it is given twice (as for --batch); nothing when the option is not given.
 std::optional<std::string> fileOption(const std::vector<std::string>& arguments, std::string_view name) {
     const std::string flag = "--" + std::string(name);
+    std::optional<std::string> value;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == flag) {
             if (i + 1 == arguments.size()) throw UsageError(flag + " takes a file");
-            return arguments[i + 1];
+            value = arguments[++i];
+        } else if (arguments[i].starts_with(flag + "=")) {
+            value = arguments[i].substr(flag.size() + 1);
+        } else if (arguments[i] == "--batch") {
+            ++i;  // its file, whatever its name
         }
-        if (arguments[i].starts_with(flag + "=")) return arguments[i].substr(flag.size() + 1);
     }
-    return std::nullopt;
+    return value;
 }
 
 // The task named by the first argument; nothing when the first argument is an option.
@@ -157,6 +165,7 @@ Request parse(const std::vector<std::string>& arguments, const CliTask* fileTask
                 if (*value == "degrees") request.options.angles = survey::AngleFormat::degrees;
                 else if (*value == "dms") request.options.angles = survey::AngleFormat::dms;
                 else throw UsageError("--angles takes degrees or dms");
+                request.anglesGiven = true;
             } else if (name == "task-file" && value) {
                 // read before the rest of the arguments: it gives the task
             } else if (name == "batch" && value) {
@@ -240,49 +249,52 @@ void printJson(const CliTask& task, const survey::TaskPicture& picture, const st
         << ", \"result\": " << (error ? std::string("null") : formats::resultJson(picture.result)) << "}\n";
 }
 
-// A file opened for reading; a folder opens like a file but reads as nothing, so it is refused.
-std::optional<std::ifstream> openedFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+// A file opened for reading, or -1; a folder opens like a file but reads as nothing, so it is refused.
+int openedFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(descriptor);
         errno = EISDIR;
-        return std::nullopt;
+        return -1;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return file;
+    return descriptor;
 }
 
-// The whole text of a file; nothing when it cannot be read (errno says why).
-std::optional<std::string> fileText(const std::string& path) {
-    std::optional<std::ifstream> file = openedFile(path);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file->rdbuf();
-    if (file->bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
-void reportUnreadable(const std::string& path, std::ostream& err) {
-    const int cause = errno;
+void reportUnreadable(const std::string& path, std::ostream& err, int cause) {
     err << "geotasks-cli: cannot read " << validUtf8(path);
     if (cause != 0) err << ": " << std::strerror(cause);
     err << '\n';
 }
 
+// The text of a task file: a pipe is read as far as the size no task file reaches, a larger file is
+// refused before it is read.
+std::optional<std::string> taskFileText(const std::string& path, std::ostream& err) {
+    auto read = formats::readBoundedFile(path, formats::taskFileLimit, formats::Special::readUpToLimit);
+    if (std::string* text = std::get_if<std::string>(&read)) return std::move(*text);
+    const formats::FileReadFailure& failure = std::get<formats::FileReadFailure>(read);
+    switch (failure.kind) {
+        case formats::FileReadFailure::Kind::folder: reportUnreadable(path, err, EISDIR); break;
+        case formats::FileReadFailure::Kind::tooLarge:
+            err << "geotasks-cli: cannot read " << validUtf8(path) << ": larger than "
+                << formats::taskFileLimit / (1024 * 1024) << " MB, which no task file is\n";
+            break;
+        default: reportUnreadable(path, err, failure.error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& arguments, int in, std::ostream& out, std::ostream& err) {
     Request request;
     std::optional<TaskFileRun> fileRun;
     try {
         if (const std::optional<std::string> path = fileOption(arguments, "task-file")) {
             const CliTask* given = namedTask(arguments);
-            errno = 0;
-            const std::optional<std::string> text = fileText(*path);
-            if (!text) {
-                reportUnreadable(*path, err);
-                return 2;
-            }
+            const std::optional<std::string> text = taskFileText(*path, err);
+            if (!text) return 2;
             auto read = readTaskFileRun(*text, given);
             if (const std::string* error = std::get_if<std::string>(&read)) {
                 err << "geotasks-cli: " << validUtf8(*path) << ": " << validUtf8(*error) << '\n';
@@ -314,6 +326,8 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         for (auto& [name, value] : request.taskOptions) fileRun->options.insert_or_assign(name, std::move(value));
         request.taskOptions = std::move(fileRun->options);
         request.texts.insert(request.texts.begin(), fileRun->texts.begin(), fileRun->texts.end());
+        // The file's texts are read in the angle format they were written in, unless --angles says otherwise.
+        if (!request.anglesGiven) request.options.angles = fileRun->angles;
     }
 
     const std::string separator = request.separator ? *request.separator : systemSeparator();
@@ -327,14 +341,19 @@ int runCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
                                         std::string_view leading, std::ostream& to) {
             printJson(task, picture, error, to, leading);
         };
-        if (*request.batch == "-") return runBatch(defaults, "standard input", in, out, err, printRow);
-        errno = 0;
-        std::optional<std::ifstream> file = openedFile(*request.batch);
-        if (!file) {
-            reportUnreadable(*request.batch, err);
+        if (*request.batch == "-") {
+            LineReader lines(in, longestBatchLine);
+            return runBatch(defaults, "standard input", lines, out, err, printRow);
+        }
+        const int file = openedFile(*request.batch);
+        if (file < 0) {
+            reportUnreadable(*request.batch, err, errno);
             return 2;
         }
-        return runBatch(defaults, validUtf8(*request.batch), *file, out, err, printRow);
+        LineReader lines(file, longestBatchLine);
+        const int status = runBatch(defaults, validUtf8(*request.batch), lines, out, err, printRow);
+        ::close(file);
+        return status;
     }
 
     survey::TaskPicture picture;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <optional>
 
 #include "cli/task_choices.h"
+#include "cli/traverse_task.h"
 #include "formats/json_reader.h"
 #include "formats/task_file.h"
 
@@ -28,9 +30,32 @@ const CliTask* namedTask(std::string_view text) {
     return nullptr;
 }
 
+// What a choice of a task file may be, in the words the windows use for a file's choices.
+std::string expectedValues(std::string_view choice) {
+    if (choice == "mode") return "forward или combined";
+    if (choice == "variant") return "1, 2 или 3";
+    if (choice == "error") return "1:5000, 1:3000 или 1:1000";
+    if (choice == "network") return "\u0410\u0421-0.4, \u0410\u0421-1 или \u0410\u0421-2";
+    if (choice == "adds") return "целым числом от 0 до " + std::to_string(maxTraverseAdds);
+    return "true или false";
+}
+
+// A choice's value that the task does not take is the file's fault, said as a window says it.
+std::optional<std::string> badChoice(const CliTask& task, const std::string& name, const std::string& value) {
+    try {
+        Options options;
+        applyChoice(options, name, value);
+        task.newPicture(options, ".");
+    } catch (const std::invalid_argument&) {
+        return "параметр «" + name + "» может быть " + expectedValues(name) + ", а не «" + value + "»";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<TaskFileRun, std::string> readTaskFileRun(std::string_view text, const CliTask* given) {
+    text = formats::withoutByteOrderMark(text);
     const CliTask* task = given != nullptr ? given : namedTask(text);
     if (task == nullptr) {
         // No task of the CLI's: the file's own fault (not JSON, not a task file, a newer version, no task)
@@ -45,13 +70,10 @@ std::variant<TaskFileRun, std::string> readTaskFileRun(std::string_view text, co
     if (std::string* error = std::get_if<std::string>(&read)) return std::move(*error);
     const formats::TaskFile& file = std::get<formats::TaskFile>(read);
 
-    TaskFileRun run{.task = task, .options = {}, .texts = file.fields};
+    TaskFileRun run{.task = task, .options = {}, .texts = file.fields, .angles = file.angles};
     for (const auto& [name, value] : file.options) {
-        try {
-            applyChoice(run.options, name, value);
-        } catch (const std::invalid_argument& error) {
-            return std::string(error.what());
-        }
+        if (std::optional<std::string> error = badChoice(*task, name, value)) return std::move(*error);
+        applyChoice(run.options, name, value);
     }
     // A traverse saved before Start holds no adds: the window opens it idle, where computing does nothing;
     // Start with no add computes nothing either, and an --adds given on the command line still counts.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_task.h"
+#include "survey/dms_angles.h"
 
 namespace cli {
 
@@ -15,6 +16,7 @@ struct TaskFileRun {
     const CliTask* task = nullptr;
     Options options;
     std::vector<std::pair<std::string, std::string>> texts;
+    survey::AngleFormat angles = survey::AngleFormat::degrees;  // how the file's angle texts are written
 };
 
 // Reads a task file's text for the given task, or for the task the file names when none is given.

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "formats/task_file.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
 
 namespace cli {
 namespace {
 
-// The most adds a run takes: past the 19th point every add is refused, so more only repeat messages.
-constexpr int maxAdds = 100;
+constexpr int maxAdds = maxTraverseAdds;
 constexpr int defaultAdds = 2;
 
 using tasks::traverse::ChoiceGroup;
@@ -26,7 +26,7 @@ std::string_view chosenValue(const Options& options, const ChoiceGroup& group, s
     const auto given = options.find(group.choice);
     if (given == options.end()) return group.values.front();
     for (std::size_t i = 0; i < group.count; ++i)
-        if (given->second == group.values[i]) return group.values[i];
+        if (formats::sameChoiceValue(given->second, group.values[i])) return group.values[i];
     throw std::invalid_argument("--" + std::string(group.choice) + " takes " + std::string(expected) + ", not '" +
                                 given->second + "'");
 }

@@ -22,10 +22,30 @@ char separatorChar(FieldSeparator separator) {
 }  // namespace
 
 FieldSeparator detectSeparator(std::string_view line, std::string_view decimalSeparator) {
-    if (line.find(';') != std::string_view::npos) return FieldSeparator::semicolon;
-    if (line.find('\t') != std::string_view::npos) return FieldSeparator::tab;
-    if (decimalSeparator != "," && line.find(',') != std::string_view::npos) return FieldSeparator::comma;
+    // What is inside quotes is part of a field, not a separator.
+    std::string unquoted;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted) unquoted += c;
+    }
+    if (unquoted.find(';') != std::string::npos) return FieldSeparator::semicolon;
+    if (unquoted.find('\t') != std::string::npos) return FieldSeparator::tab;
+    if (decimalSeparator != "," && unquoted.find(',') != std::string::npos) return FieldSeparator::comma;
     return FieldSeparator::spaces;
+}
+
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
 }
 
 std::optional<std::vector<std::string>> splitFields(std::string_view line, FieldSeparator separator) {
@@ -73,11 +93,6 @@ std::optional<std::vector<std::string>> splitFields(std::string_view line, Field
         if (pos == line.size()) return fields;
         ++pos;  // the separator
     }
-}
-
-std::string_view withoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
 }
 
 }  // namespace formats

@@ -12,7 +12,7 @@ namespace formats {
 enum class FieldSeparator { semicolon, tab, comma, spaces };
 
 // The separator a line uses: a semicolon, else a tab, else a comma where commas cannot be decimal
-// separators (the decimal separator is the point), else runs of spaces.
+// separators (the decimal separator is the point), else runs of spaces. Quoted text is not looked at.
 FieldSeparator detectSeparator(std::string_view line, std::string_view decimalSeparator);
 
 // The line's fields. A field may be quoted with double quotes (a doubled quote inside stands for one);
@@ -20,7 +20,7 @@ FieldSeparator detectSeparator(std::string_view line, std::string_view decimalSe
 // Nothing when a quote is left open or text follows a closing quote.
 std::optional<std::vector<std::string>> splitFields(std::string_view line, FieldSeparator separator);
 
-// The line without a trailing carriage return (a CR LF file read line by line).
-std::string_view withoutCarriageReturn(std::string_view line);
+// The lines of a text: a line ends at LF, CR LF or a lone CR.
+std::vector<std::string_view> textLines(std::string_view text);
 
 }  // namespace formats

@@ -83,7 +83,7 @@ private:
             if (peek() != ':') fail("ожидалось «:»");
             ++pos_;
             skipSpace();
-            members.emplace_back(std::move(name), value(depth + 1));
+            members.push_back(JsonMember{std::move(name), value(depth + 1)});
             skipSpace();
             if (peek() == ',') {
                 ++pos_;

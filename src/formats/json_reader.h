@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,8 +12,9 @@
 namespace formats {
 
 struct JsonValue;
+struct JsonMember;
 using JsonArray = std::vector<JsonValue>;
-using JsonObject = std::vector<std::pair<std::string, JsonValue>>;
+using JsonObject = std::vector<JsonMember>;
 
 struct JsonNumber {
     std::string text;  // as written, e.g. "2" or "-1.5e3"
@@ -33,6 +33,12 @@ struct JsonValue {
     const JsonValue* member(std::string_view name) const;
     // What kind of value this is, in words for messages: "строка", "число", ...
     std::string_view kindName() const;
+};
+
+// A member of an object, its name and value; declared once JsonValue is complete.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 struct JsonError {

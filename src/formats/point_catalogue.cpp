@@ -40,25 +40,30 @@ std::variant<PointCatalogue, std::vector<CatalogueLineError>> readPointCatalogue
     std::vector<CatalogueLineError> errors;
     bool firstEntry = true;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = withoutCarriageReturn(text.substr(start, end - start));
-        start = end + 1;
+    for (const std::string_view line : textLines(text)) {
         ++lineNumber;
 
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') continue;
         const FieldSeparator separator = detectSeparator(line, decimalSeparator);
         std::optional<std::vector<std::string>> fields = splitFields(line, separator);
+        // Where the comma is the decimal separator, a line of a name and two numbers with decimal points
+        // may still separate them by commas ("Анташи,6263553.3,7619431.7", as other systems write).
+        FieldSeparator used = separator;
+        if (separator == FieldSeparator::spaces && (!fields || fields->size() < 3)) {
+            std::optional<std::vector<std::string>> byCommas = splitFields(line, FieldSeparator::comma);
+            if (byCommas && byCommas->size() == 3) {
+                fields = std::move(byCommas);
+                used = FieldSeparator::comma;
+            }
+        }
         if (!fields) {
             errors.push_back({lineNumber, "кавычка не закрыта"});
             continue;
         }
         const bool wasFirst = firstEntry;
         firstEntry = false;
-        const std::optional<std::vector<std::string>> point = nameAndCoordinates(std::move(*fields), separator);
+        const std::optional<std::vector<std::string>> point = nameAndCoordinates(std::move(*fields), used);
         if (!point) {
             errors.push_back({lineNumber, "нужны имя, X и Y"});
             continue;
@@ -89,10 +94,12 @@ std::variant<PointCatalogue, std::vector<CatalogueLineError>> readPointCatalogue
         }
     }
     if (!errors.empty()) return errors;
+    if (catalogue.points.empty()) return std::vector<CatalogueLineError>{};
     return catalogue;
 }
 
 std::string catalogueErrorMessage(const std::vector<CatalogueLineError>& errors, std::size_t shown) {
+    if (errors.empty()) return "Каталог не загружен: в файле нет пунктов.";
     std::string message = "Каталог не загружен: неверные строки.";
     for (std::size_t i = 0; i < errors.size() && i < shown; ++i)
         message += "\nСтрока " + std::to_string(errors[i].line) + ": " + errors[i].reason + ".";

@@ -29,11 +29,15 @@ struct CatalogueLineError {
 // Reads a catalogue from UTF-8 text. A line is a name, X and Y separated by a semicolon, a tab, a comma
 // (where the decimal separator is the point) or spaces; numbers use the decimal separator in force or the
 // point. Blank lines and lines starting with '#' are skipped; the first other line may be a header (its X
-// and Y are not numbers). A file with any bad line loads nothing: every bad line is returned.
+// and Y are not numbers). Where the decimal separator is the comma, a line that is not a name and two
+// numbers with spaces between them may separate them by commas, its numbers then written with points.
+// Lines end at LF, CR LF or a lone CR. A file with any bad line loads nothing: every bad line is
+// returned; a file without a point loads nothing either (no errors are returned then).
 std::variant<PointCatalogue, std::vector<CatalogueLineError>> readPointCatalogue(std::string_view text,
                                                                                std::string_view decimalSeparator);
 
-// The message for a catalogue that did not load: its first bad lines and how many more there are.
+// The message for a catalogue that did not load: its first bad lines and how many more there are, or,
+// without bad lines, that the file holds no point.
 std::string catalogueErrorMessage(const std::vector<CatalogueLineError>& errors, std::size_t shown = 5);
 
 }  // namespace formats

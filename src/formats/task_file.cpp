@@ -44,6 +44,24 @@ bool isWholeNumber(std::string_view text) {
     });
 }
 
+// A version number too long to hold is a version far beyond this program's.
+bool isLongWholeNumber(std::string_view text) {
+    return text.size() > 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The length of a UTF-8 text in UTF-16 units: a character beyond U+FFFF takes two.
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -54,6 +72,28 @@ const std::string* TaskFile::option(std::string_view name) const {
     for (const auto& [key, value] : options)
         if (key == name) return &value;
     return nullptr;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    return text;
+}
+
+bool sameChoiceValue(std::string_view typed, std::string_view offered) {
+    constexpr std::string_view cyrillicA = "\u0410", cyrillicC = "\u0421";
+    while (!typed.empty() && !offered.empty()) {
+        if (typed.front() == 'A' && offered.starts_with(cyrillicA)) {
+            offered.remove_prefix(cyrillicA.size());
+        } else if (typed.front() == 'C' && offered.starts_with(cyrillicC)) {
+            offered.remove_prefix(cyrillicC.size());
+        } else if (typed.front() == offered.front()) {
+            offered.remove_prefix(1);
+        } else {
+            return false;
+        }
+        typed.remove_prefix(1);
+    }
+    return typed.size() == offered.size();
 }
 
 std::string taskFileText(const TaskFile& file) {
@@ -70,11 +110,13 @@ std::string taskFileText(const TaskFile& file) {
         text += i == 0 ? "\n    " : ",\n    ";
         text += quoted(file.fields[i].first) + ": " + quoted(file.fields[i].second);
     }
-    text += file.fields.empty() ? "}\n}\n" : "\n  }\n}\n";
-    return text;
+    text += file.fields.empty() ? "}" : "\n  }";
+    if (file.angles == survey::AngleFormat::dms) text += ",\n  \"angles\": \"dms\"";
+    return text + "\n}\n";
 }
 
 std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const TaskFileShape& shape) {
+    text = withoutByteOrderMark(text);
     std::variant<JsonValue, JsonError> read = readJson(text);
     if (const JsonError* error = std::get_if<JsonError>(&read))
         return "неверный JSON в строке " + std::to_string(error->line) + ", столбце " + std::to_string(error->column) +
@@ -84,9 +126,12 @@ std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const Ta
     if (format == nullptr || format->string() == nullptr || *format->string() != taskFileFormat)
         return std::string("это не файл задачи geotasks (нет \"format\": \"geotasks-task\")");
     const JsonValue* version = root.member("version");
-    if (version == nullptr || version->number() == nullptr || !isWholeNumber(version->number()->text))
+    const bool newerVersion = version != nullptr && version->number() != nullptr &&
+                              isLongWholeNumber(version->number()->text);
+    if (!newerVersion &&
+        (version == nullptr || version->number() == nullptr || !isWholeNumber(version->number()->text)))
         return std::string("нет номера версии формата (\"version\")");
-    if (std::stoi(version->number()->text) > taskFileVersion)
+    if (newerVersion || std::stoi(version->number()->text) > taskFileVersion)
         return "файл записан более новой версией программы (версия формата " + version->number()->text +
                ", эта программа читает версию " + std::to_string(taskFileVersion) + ")";
 
@@ -127,7 +172,16 @@ std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const Ta
         if (!contains(shape.controls, control)) return "неизвестное поле «" + control + "»";
         if (value.string() == nullptr)
             return "текст поля «" + control + "» — " + std::string(value.kindName()) + ", а не строка";
+        if (utf16Length(*value.string()) > longestFieldText)
+            return "текст поля «" + control + "» длиннее " + std::to_string(longestFieldText) + " знаков";
         file.fields.emplace_back(control, *value.string());
+    }
+
+    if (const JsonValue* angles = root.member("angles"); angles != nullptr) {
+        const std::string* format = angles->string();
+        if (format != nullptr && *format == "dms") file.angles = survey::AngleFormat::dms;
+        else if (format == nullptr || *format != "degrees")
+            return std::string("\"angles\" может быть \"degrees\" или \"dms\"");
     }
     return file;
 }

@@ -8,6 +8,8 @@
 #include <QStringListModel>
 #include <variant>
 
+#include "formats/bounded_file.h"
+
 namespace shell {
 namespace {
 
@@ -16,9 +18,12 @@ const QString rememberedPathKey = QStringLiteral("catalogue/path");
 // The catalogue in a file, or the error box's text.
 std::variant<formats::PointCatalogue, QString> readCatalogueFile(const QString& path, const QString& separator) {
     const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("Не удалось прочитать файл %1.").arg(shownPath);
-    const std::optional<std::string> text = catalogueText(file.readAll());
+    const auto bytes = formats::readBoundedFile(QFile::encodeName(path).toStdString(), formats::catalogueLimit);
+    if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes))
+        return QStringLiteral("Не удалось прочитать файл %1: %2.")
+            .arg(shownPath, QString::fromStdString(formats::failureReason(*failure, formats::catalogueLimit)));
+    const std::string& content = std::get<std::string>(bytes);
+    const std::optional<std::string> text = catalogueText(QByteArray::fromRawData(content.data(), qsizetype(content.size())));
     if (!text) return QStringLiteral("Файл %1 не в UTF-8, а кодировка Windows-1251 недоступна.").arg(shownPath);
     auto read = formats::readPointCatalogue(*text, separator.toStdString());
     if (auto* errors = std::get_if<std::vector<formats::CatalogueLineError>>(&read))

@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <unordered_map>
+
+#include "formats/bounded_file.h"
 
 namespace shell {
 namespace {
@@ -79,24 +82,42 @@ QString replacedCharactersMessage(qsizetype replaced) {
 }
 
 std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes) {
+    if (!writeFileAtomically(path, bytes)) return std::nullopt;
+    return QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    const QString cannotCreate =
-        QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     struct stat existing {};
     const bool exists = stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
     if (exists) {
         // Only a regular file is replaced: a device, a pipe, a socket or a folder of that name stays.
-        if (!S_ISREG(existing.st_mode)) return cannotCreate;
+        if (S_ISDIR(existing.st_mode)) return WriteFailure{WriteFailure::Kind::folder};
+        if (!S_ISREG(existing.st_mode)) return WriteFailure{WriteFailure::Kind::notRegular};
         // A file that nobody may write is not replaced behind the user's back, even where the system
         // would let the process write it anyway.
-        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !target.isWritable()) return cannotCreate;
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !target.isWritable())
+            return WriteFailure{WriteFailure::Kind::readOnly};
     }
     QSaveFile file(target.absoluteFilePath());
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return cannotCreate;
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return WriteFailure{WriteFailure::Kind::system, errno};
     if (exists) keepModeAndOwner(file.handle(), existing);
-    if (file.write(bytes) != bytes.size() || !file.commit()) return cannotCreate;
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.commit()) return WriteFailure{WriteFailure::Kind::system, errno};
     return std::nullopt;
+}
+
+QString writeFailureReason(const WriteFailure& failure) {
+    switch (failure.kind) {
+        case WriteFailure::Kind::folder: return QStringLiteral("это папка");
+        case WriteFailure::Kind::notRegular: return QStringLiteral("это не обычный файл");
+        case WriteFailure::Kind::readOnly: return QStringLiteral("файл только для чтения");
+        case WriteFailure::Kind::system: break;
+    }
+    if (failure.error == 0) return QStringLiteral("файл не удалось записать");
+    return QString::fromStdString(formats::systemErrorReason(failure.error, formats::Access::writing));
 }
 
 }  // namespace shell

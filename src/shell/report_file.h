@@ -25,4 +25,16 @@ QString replacedCharactersMessage(qsizetype replaced);
 // written then.
 std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes);
 
+// Why a file was not written: the target is no regular file, nobody may write it, or the system said
+// no (errno; 0 where it gave no reason).
+struct WriteFailure {
+    enum class Kind { folder, notRegular, readOnly, system };
+    Kind kind = Kind::system;
+    int error = 0;
+};
+// Writes a file as writeReportFile does; nothing when it was written.
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The reason in words for a message: "это папка", "нет прав на запись", ...
+QString writeFailureReason(const WriteFailure& failure);
+
 }  // namespace shell

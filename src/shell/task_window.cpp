@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <exception>
 #include <vector>
 
+#include "formats/bounded_file.h"
 #include "shell/application_identity.h"
 #include "shell/control_points.h"
 #include "shell/placement.h"
@@ -107,8 +109,22 @@ void fitListToNames(QCompleter& completer) {
     list->setMinimumWidth(longest + textMargins + scrollBar + 2 * list->frameWidth());
 }
 
-QString unreadableFile(const QString& path) {
-    return QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(path));
+QString unreadableFile(const QString& path, const std::string& reason) {
+    return QStringLiteral("Не удалось прочитать файл %1: %2.").arg(QDir::toNativeSeparators(path), fromUtf8(reason));
+}
+
+QString taskNotSaved(const QString& path, const QString& reason) {
+    return QStringLiteral("Файл задачи %1 не сохранён: %2.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
+// What the user is told when a task file's angle format became the program's.
+QString anglesSwitched(survey::AngleFormat angles) {
+    return angles == survey::AngleFormat::dms
+               ? QStringLiteral("Углы в файле задачи записаны в градусах, минутах и секундах: параметр «Углы в "
+                                "градусах, минутах и секундах» включён.")
+               : QStringLiteral("Углы в файле задачи записаны в градусах с долями: параметр «Углы в градусах, "
+                                "минутах и секундах» выключен.");
 }
 
 QString taskNotOpened(const QString& path, const std::string& reason) {
@@ -416,9 +432,10 @@ void TaskWindow::saveTaskFile(const QString& path) {
     file.options = taskChoices();
     for (std::string_view control : listedControls_)
         file.fields.emplace_back(std::string(control), toUtf8(named<QLineEdit>(control)->text()));
+    file.angles = ProgramOptions::instance().taskOptions().angles;
     const QByteArray bytes = QByteArray::fromStdString(formats::taskFileText(file));
-    if (const std::optional<QString> error = writeReportFile(path, bytes)) {
-        userDialogs().showError(this, *error);
+    if (const std::optional<WriteFailure> failure = writeFileAtomically(path, bytes)) {
+        userDialogs().showError(this, taskNotSaved(path, writeFailureReason(*failure)));
         return;
     }
     taskFilePath_ = path;
@@ -430,16 +447,15 @@ void TaskWindow::chooseTaskFileToOpen() {
 }
 
 // The whole file is read and checked before the window changes: a field missing from it gets its
-// sample text, a choice missing from it the designed one.
+// sample text, a choice missing from it the designed one. Only a regular file of a task file's size is
+// read: a device or a pipe would hold every window. The file's angle format becomes the program's.
 void TaskWindow::openTaskFile(const QString& path) {
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        userDialogs().showError(this, unreadableFile(path));
+    const auto bytes = formats::readBoundedFile(QFile::encodeName(path).toStdString(), formats::taskFileLimit);
+    if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes)) {
+        userDialogs().showError(this, unreadableFile(path, formats::failureReason(*failure, formats::taskFileLimit)));
         return;
     }
-    const QByteArray bytes = input.readAll();
-    const auto read =
-        formats::readTaskFile(std::string_view(bytes.constData(), std::size_t(bytes.size())), taskFileShape());
+    const auto read = formats::readTaskFile(std::get<std::string>(bytes), taskFileShape());
     if (const std::string* error = std::get_if<std::string>(&read)) {
         userDialogs().showError(this, taskNotOpened(path, *error));
         return;
@@ -453,6 +469,7 @@ void TaskWindow::openTaskFile(const QString& path) {
             picture.checked[control.name] = (control.look & survey::checked) != 0;
     }
     for (const auto& [control, text] : file.fields) picture.fields[control] = text;
+    picture.options.angles = file.angles;
     auto choices = readTaskChoices(file, picture);
     if (const std::string* error = std::get_if<std::string>(&choices)) {
         userDialogs().showError(this, taskNotOpened(path, *error));
@@ -473,6 +490,10 @@ void TaskWindow::openTaskFile(const QString& path) {
     // The texts a catalogue name filled in are the file's now.
     std::ranges::fill(stationFills_, StationFill{});
     taskFilePath_ = path;
+    if (ProgramOptions::instance().taskOptions().angles != file.angles) {
+        ProgramOptions::instance().setDmsAngles(file.angles == survey::AngleFormat::dms);
+        userDialogs().showMessage(this, anglesSwitched(file.angles));
+    }
 }
 
 std::variant<TaskWindow::ShowChoices, std::string> TaskWindow::readTaskChoices(const formats::TaskFile&,

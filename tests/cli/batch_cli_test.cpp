@@ -150,6 +150,44 @@ TEST(BatchCli, ATableWithoutAGoodHeaderIsAUsageError) {
     }
 }
 
+// Tables as other programs write them read as the plain table does: lines ended by a lone CR, a
+// separator after the last column (spreadsheet exports), the network's letters typed in Latin.
+TEST(BatchCli, TablesOfOtherProgramsReadAsThePlainTable) {
+    const std::string plain = "Edit4;Edit5\n67,7;75\n68;75,1\n";
+    const auto expected = batch({"resection", "--separator=,"}, plain);
+    ASSERT_EQ(expected.exitCode, 0);
+    for (const std::string& table : {std::string("Edit4;Edit5\r67,7;75\r68;75,1\r"),
+                                    std::string("Edit4;Edit5\r\n67,7;75\r\n68;75,1"),
+                                    std::string("Edit4;Edit5;\n67,7;75;\n68;75,1\n")}) {
+        SCOPED_TRACE(table);
+        const auto result = batch({"resection", "--separator=,"}, table);
+        EXPECT_EQ(result.out, expected.out);
+        EXPECT_EQ(result.err, "");
+    }
+    const auto cyrillic = batch({"traverse", "--separator=,", "--json"}, "network\nАС-1\n");
+    EXPECT_EQ(batch({"traverse", "--separator=,", "--json"}, "network\nAC-1\n").out, cyrillic.out);
+    EXPECT_EQ(runCli({"traverse", "--separator=,", "--network=AC-1"}).out,
+              runCli({"traverse", "--separator=,", "--network=АС-1"}).out);
+}
+
+TEST(BatchCli, HeaderErrorsShowTheWholeName) {
+    const struct {
+        std::string table;
+        std::string message;
+    } cases[] = {
+        {std::string("Edit4;Ed\0it\n", 13),
+         "geotasks-cli: standard input, line 1: unknown column 'Ed\\x00it' for task resection\n"},
+        {"Edit4;\"Edit\x01\"\n", "geotasks-cli: standard input, line 1: unknown column 'Edit\\x01' for task resection\n"},
+        {"Edit4;;Edit5\n", "geotasks-cli: standard input, line 1: unknown column '' for task resection\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const auto result = batch({"resection", "--separator=,"}, c.table);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
 TEST(BatchCli, ReadsANamedFile) {
     const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "geotasks-cli-batch.csv";
     std::ofstream(path) << "Edit4;Edit5\n67,7;75\n68;75,1\n";

@@ -78,7 +78,8 @@ private:
     std::string path_;
 };
 
-CliResult run(const std::vector<std::string>& arguments, const Stream& out, const Stream& err, const Launch* launch) {
+CliResult run(const std::vector<std::string>& arguments, const Stream& out, const Stream& err, const Launch* launch,
+              const std::string* script = nullptr) {
     const std::optional<InputFile> input = launch != nullptr ? std::optional<InputFile>(std::in_place, launch->input)
                                                               : std::nullopt;
     int pipes[2][2];
@@ -105,6 +106,11 @@ CliResult run(const std::vector<std::string>& arguments, const Stream& out, cons
             dup2(file, STDIN_FILENO);
             close(file);
         }
+        if (script != nullptr) {
+            setenv("CLI", GEOTASKS_CLI_PATH, 1);
+            execl("/bin/sh", "sh", "-c", script->c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
         execv(GEOTASKS_CLI_PATH, argv.data());
         _exit(127);
     }
@@ -127,6 +133,8 @@ CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, c
 CliResult runCli(const std::vector<std::string>& arguments, const Launch& launch) {
     return run(arguments, {}, {}, &launch);
 }
+
+CliResult runScript(const std::string& script) { return run({}, {}, {}, nullptr, &script); }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

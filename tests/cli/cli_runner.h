@@ -35,6 +35,10 @@ struct Launch {
 };
 CliResult runCli(const std::vector<std::string>& arguments, const Launch& launch);
 
+// Runs a shell script (sh -c) with LC_ALL=C and $CLI naming the built geotasks-cli: for input from a
+// generator, a memory limit (ulimit -v) or standard input that is not a file.
+CliResult runScript(const std::string& script);
+
 // Splits text into its lines (without the line breaks).
 std::vector<std::string> lines(const std::string& text);
 

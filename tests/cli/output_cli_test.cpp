@@ -28,7 +28,7 @@ TEST(OutputCli, OutputThatCannotBeWrittenFailsWithStatusThree) {
         {"report to a full device", {"resection", "--separator=,"}, fullDevice, {},
          "geotasks-cli: cannot write standard output: No space left on device\n"},
         {"a report longer than the buffer to a full device", {"resection", "--separator=,", "Edit1=" + longName},
-         fullDevice, {}, "geotasks-cli: cannot write standard output"},
+         fullDevice, {}, "geotasks-cli: cannot write standard output: No space left on device\n"},
         {"JSON to a closed pipe", {"linear", "--separator=,", "--json"}, closedPipe, {},
          "geotasks-cli: cannot write standard output: Broken pipe\n"},
         {"help to a full device", {"--help"}, fullDevice, {},
@@ -46,6 +46,12 @@ TEST(OutputCli, OutputThatCannotBeWrittenFailsWithStatusThree) {
         }
         EXPECT_EQ(result.out, "");
     }
+
+    // A batch whose output fails long before its end still says why.
+    const auto batch = testing_support::runScript(
+        "{ echo 'Edit4;Edit5'; yes '67,7;75' | head -n 3000; } | $CLI resection --separator=, --batch - > /dev/full");
+    EXPECT_EQ(batch.exitCode, 3);
+    EXPECT_EQ(batch.err, "geotasks-cli: cannot write standard output: No space left on device\n");
 
     // Written to a file, the same report is complete and the run succeeds.
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "geotasks-cli-report.txt";

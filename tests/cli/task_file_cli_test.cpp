@@ -58,6 +58,10 @@ TEST(TaskFileCli, RunsWhatTheSameOptionsAndTextsRun) {
          taskFileText("traverse", "\"adds\": 3", "\"Edit70\": \"105,6\", \"Edit1\": \"Кут-2\""),
          {"--adds=1", "Edit70=106", "--checks"},
          {"traverse", "--adds=1", "Edit1=Кут-2", "Edit70=106", "--checks"}},
+        {"a byte-order mark before the text", "\xEF\xBB\xBF" + taskFileText("resection", "", "\"Edit4\": \"68\""),
+         {}, {"resection", "Edit4=68"}},
+        {"a network typed with Latin A and C", taskFileText("traverse", "\"network\": \"AC-1\", \"adds\": 2", ""), {},
+         {"traverse", "--network=АС-1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +95,12 @@ TEST(TaskFileCli, RunsWhatTheSameOptionsAndTextsRun) {
     const auto expected = runCli({"resection", "--separator=,", "Edit1=Пункт 1"});
     EXPECT_EQ(runCli({"resection", "--task-file", file.path(), "--separator=,"}).out, expected.out);
     EXPECT_EQ(runCli({"--task-file=" + file.path(), "--separator=,"}).out, expected.out);
+    // The last of two task files counts, as the last of two batches does.
+    const std::filesystem::path second = std::filesystem::path(testing::TempDir()) / "geotasks-cli-second.gtask";
+    std::ofstream(second) << taskFileText("resection", "", "\"Edit1\": \"Пункт 2\"");
+    EXPECT_EQ(runCli({"--task-file", file.path(), "--task-file=" + second.string(), "--separator=,"}).out,
+              runCli({"resection", "--separator=,", "Edit1=Пункт 2"}).out);
+    std::filesystem::remove(second);
 }
 
 TEST(TaskFileCli, ABadFileIsAUsageErrorThatSaysWhatAndWhere) {
@@ -115,9 +125,18 @@ TEST(TaskFileCli, ABadFileIsAUsageErrorThatSaysWhatAndWhere) {
         {"an option of another task", taskFileText("resection", "\"mode\": \"combined\"", ""), {},
          "неизвестный параметр «mode»"},
         {"a mode that is none", taskFileText("intersection", "\"mode\": \"sideways\"", ""), {},
-         "mode takes forward or combined, not 'sideways'"},
+         "параметр «mode» может быть forward или combined, а не «sideways»"},
         {"a variant that is none", taskFileText("linear-angular", "\"variant\": 4", ""), {},
-         "--variant takes 1, 2 or 3, not '4'"},
+         "параметр «variant» может быть 1, 2 или 3, а не «4»"},
+        {"more adds than a run takes", taskFileText("traverse", "\"adds\": 500", ""), {},
+         "параметр «adds» может быть целым числом от 0 до 100, а не «500»"},
+        {"a network that is none", taskFileText("traverse", "\"network\": \"AC-3\"", ""), {},
+         "параметр «network» может быть АС-0.4, АС-1 или АС-2, а не «AC-3»"},
+        {"a version too long to hold",
+         "{\"format\": \"geotasks-task\", \"version\": 99999999999999999999999, \"task\": \"resection\"}", {},
+         "файл записан более новой версией программы (версия формата 99999999999999999999999"},
+        {"a text longer than a field holds", taskFileText("resection", "", "\"Edit1\": \"" + std::string(32768, 'x') + "\""),
+         {}, "текст поля «Edit1» длиннее 32767 знаков"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,7 +146,7 @@ TEST(TaskFileCli, ABadFileIsAUsageErrorThatSaysWhatAndWhere) {
         const auto result = runCli(arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err.find("geotasks-cli: "), std::string::npos) << result.err;
+        EXPECT_TRUE(result.err.starts_with("geotasks-cli: " + file.path() + ": ")) << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     }
 
@@ -140,6 +159,19 @@ TEST(TaskFileCli, ABadFileIsAUsageErrorThatSaysWhatAndWhere) {
     const auto noFile = runCli({"--task-file"});
     EXPECT_EQ(noFile.exitCode, 2);
     EXPECT_TRUE(noFile.err.starts_with("geotasks-cli: --task-file takes a file\n")) << noFile.err;
+}
+
+// A file saved with DMS angles runs in its own format: its texts read and its angles print as DMS unless
+// --angles says otherwise; a file without the record holds decimal degrees.
+TEST(TaskFileCli, RunsAFileInTheAngleFormatItRecords) {
+    const std::string dmsFile = taskFileText("resection", "", "\"Edit4\": \"67°39'46,8\\\"\"");
+    const TaskFile dms(dmsFile.substr(0, dmsFile.size() - 1) + ", \"angles\": \"dms\"}");
+    const auto run = runCli({"--task-file", dms.path(), "--separator=,"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, runCli({"resection", "--separator=,", "--angles=dms", "Edit4=67°39'46,8\""}).out);
+    const auto overridden = runCli({"--task-file", dms.path(), "--separator=,", "--angles=degrees"});
+    EXPECT_EQ(overridden.exitCode, 1);
+    EXPECT_EQ(overridden.err, runCli({"resection", "--separator=,", "Edit4=67°39'46,8\""}).err);
 }
 
 }  // namespace

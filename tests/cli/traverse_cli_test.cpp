@@ -93,7 +93,7 @@ TEST(TraverseCli, FailuresStopTheRunWithExitStatusOne) {
 }
 
 TEST(TraverseCli, BadOptionValuesAreUsageErrors) {
-    for (const char* option : {"--error=1:2000", "--error", "--network=AC-1", "--network=\u0410\u0421-3", "--adds=-1",
+    for (const char* option : {"--error=1:2000", "--error", "--network=AC-3", "--network=\u0410\u0421-3", "--adds=-1",
                                "--adds=x", "--adds=101", "--adds=", "--closed=yes", "--combined"}) {
         const auto result = runCli({"traverse", option});
         EXPECT_EQ(result.exitCode, 2) << option;

@@ -10,7 +10,7 @@ TEST(JsonReader, ReadsNestedValuesInOrder) {
     ASSERT_TRUE(std::holds_alternative<JsonValue>(read));
     const JsonValue& root = std::get<JsonValue>(read);
     ASSERT_TRUE(root.isObject());
-    EXPECT_EQ(root.object()->front().first, "b");
+    EXPECT_EQ(root.object()->front().name, "b");
     const JsonArray& items = std::get<JsonArray>(root.member("b")->data);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].number()->text, "-2.5e3");

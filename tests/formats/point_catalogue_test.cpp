@@ -21,6 +21,9 @@ TEST(DelimitedText, SplitsByTheSeparatorALineUses) {
         {"\"Рудная; (Р)\";\"6263553,3\";1", ",", {"Рудная; (Р)", "6263553,3", "1"}},
         {"\"say \"\"hi\"\"\" 1 2", ",", {"say \"hi\"", "1", "2"}},
         {"a;;b", ",", {"a", "", "b"}},
+        {"\"Рудная; (Р)\" 6263553,3 1", ",", {"Рудная; (Р)", "6263553,3", "1"}},
+        {"\"Рудная\t(Р)\" 6263553,3 1", ",", {"Рудная\t(Р)", "6263553,3", "1"}},
+        {"\"Рудная, (Р)\" 6263553.3 1", ".", {"Рудная, (Р)", "6263553.3", "1"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -57,6 +60,34 @@ TEST(PointCatalogue, ReadsEveryLineFormWithHeaderCommentsAndDuplicates) {
     const auto pointFile = readPointCatalogue("A,1.5,2\nB 3 4\n", ".");
     ASSERT_TRUE(std::holds_alternative<PointCatalogue>(pointFile));
     EXPECT_EQ(std::get<PointCatalogue>(pointFile).points[0].x, "1.5");
+}
+
+// Where the comma is the decimal separator, a file of another system's notation still reads: commas
+// between the fields, points in the numbers; lines ended by a lone CR read as lines.
+TEST(PointCatalogue, ReadsCommaSeparatedPointDecimalsOnACommaSystem) {
+    const auto read = readPointCatalogue("Name,X,Y\rАнташи,6263553.3,7619431.7\r\"Р, 2\",1,2\r", ",");
+    ASSERT_TRUE(std::holds_alternative<PointCatalogue>(read));
+    const PointCatalogue& catalogue = std::get<PointCatalogue>(read);
+    ASSERT_EQ(catalogue.points.size(), 2u);
+    EXPECT_EQ(catalogue.points[0].name, "Анташи");
+    EXPECT_EQ(catalogue.points[0].x, "6263553,3");
+    EXPECT_EQ(catalogue.points[0].y, "7619431,7");
+    EXPECT_EQ(catalogue.points[1].name, "Р, 2");
+
+    const auto ambiguous = readPointCatalogue("Анташи,6263553,3,7619431,7\n", ",");
+    ASSERT_TRUE(std::holds_alternative<std::vector<CatalogueLineError>>(ambiguous));
+    EXPECT_EQ(std::get<std::vector<CatalogueLineError>>(ambiguous).front().reason, "нужны имя, X и Y");
+}
+
+// A file without a point (empty, blank, only notes or a header) is no catalogue.
+TEST(PointCatalogue, AFileWithoutPointsLoadsNothing) {
+    for (const std::string_view text : {"", "\n\n", "# notes\n", "Пункт;X;Y\n"}) {
+        SCOPED_TRACE(text);
+        const auto read = readPointCatalogue(text, ",");
+        ASSERT_TRUE(std::holds_alternative<std::vector<CatalogueLineError>>(read));
+        EXPECT_EQ(catalogueErrorMessage(std::get<std::vector<CatalogueLineError>>(read)),
+                  "Каталог не загружен: в файле нет пунктов.");
+    }
 }
 
 TEST(PointCatalogue, ABadLineLoadsNothingAndSaysWhich) {

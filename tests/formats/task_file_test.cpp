@@ -50,12 +50,69 @@ TEST(TaskFile, BadFilesSayWhatIsWrong) {
          "\"fields\": {}}",
          "параметр «adds» должен быть целым числом"},
         {"{\"format\": \"geotasks-task\", \"version\": 1, \"task\": \"traverse\"}", "нет текстов полей (\"fields\")"},
+        {"{\"format\": \"geotasks-task\", \"version\": 99999999999999999999999}",
+         "файл записан более новой версией программы (версия формата 99999999999999999999999, эта программа читает "
+         "версию 1)"},
+        {"{\"format\": \"geotasks-task\", \"version\": 1, \"task\": \"traverse\", \"fields\": {}, \"angles\": \"grads\"}",
+         "\"angles\" может быть \"degrees\" или \"dms\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         const auto read = readTaskFile(row.text, traverseShape);
         ASSERT_TRUE(std::holds_alternative<std::string>(read));
         EXPECT_EQ(std::get<std::string>(read), row.message);
+    }
+}
+
+// A field holds 32767 characters (UTF-16 units, as a window counts them): a longer text is refused with
+// the field's name, never cut.
+TEST(TaskFile, AFieldTextLongerThanAFieldHoldsIsRefused) {
+    const auto withText = [](const std::string& text) {
+        return readTaskFile(taskFileText({"traverse", {}, {{"Edit2", text}}}), traverseShape);
+    };
+    const std::string letter = "ж", beyondBmp = "😀";
+    EXPECT_TRUE(std::holds_alternative<TaskFile>(withText(std::string(32767, 'x'))));
+    std::string cyrillic;
+    for (int i = 0; i < 32767; ++i) cyrillic += letter;
+    EXPECT_TRUE(std::holds_alternative<TaskFile>(withText(cyrillic)));
+    std::string pairs;
+    for (int i = 0; i < 16384; ++i) pairs += beyondBmp;  // 32768 units
+    for (const std::string& text : {std::string(32768, 'x'), cyrillic + "x", pairs}) {
+        const auto read = withText(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_EQ(std::get<std::string>(read), "текст поля «Edit2» длиннее 32767 знаков");
+    }
+}
+
+// The angle format is recorded only when it is DMS; a byte-order mark before the text is skipped.
+TEST(TaskFile, RecordsDmsAnglesAndSkipsAByteOrderMark) {
+    TaskFile saved{"traverse", {}, {{"Edit1", "105°34'44,4\""}}};
+    EXPECT_EQ(taskFileText(saved).find("angles"), std::string::npos);
+    saved.angles = survey::AngleFormat::dms;
+    const std::string text = taskFileText(saved);
+    EXPECT_TRUE(text.ends_with("\"\n  },\n  \"angles\": \"dms\"\n}\n")) << text;
+    for (const std::string& written : {text, "\xEF\xBB\xBF" + text}) {
+        const auto read = readTaskFile(written, traverseShape);
+        ASSERT_TRUE(std::holds_alternative<TaskFile>(read)) << std::get<std::string>(read);
+        EXPECT_EQ(std::get<TaskFile>(read).angles, survey::AngleFormat::dms);
+        EXPECT_EQ(std::get<TaskFile>(read).fields, saved.fields);
+    }
+}
+
+TEST(TaskFile, ChoiceValuesTakeLatinLookAlikes) {
+    struct Row {
+        std::string_view typed;
+        std::string_view offered;
+        bool same;
+    };
+    const Row rows[] = {
+        {"АС-1", "АС-1", true},  {"AC-1", "АС-1", true},   {"AС-0.4", "АС-0.4", true}, {"AC-2", "АС-1", false},
+        {"AC-1 ", "АС-1", false}, {"АC", "АС-1", false},   {"1:5000", "1:5000", true},  {"", "1:5000", false},
+        {"a", "а", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(sameChoiceValue(row.typed, row.offered), row.same);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFile>
@@ -126,6 +128,41 @@ TEST_F(ControlPoints, ABadFileLoadsNothingAndTheCatalogueInUseStays) {
     typeName(window, "Edit1", QStringLiteral("Анташи"));
     EXPECT_EQ(text(window, "Edit6"), QStringLiteral("6263553,3"));
     EXPECT_EQ(QSettings().value(QStringLiteral("catalogue/path")).toString(), pathOf("good.txt"));
+}
+
+// A file without a point, or that is no file, is refused like a bad file: the catalogue in use stays
+// and the remembered file with it.
+TEST_F(ControlPoints, AFileWithoutPointsOrNoFileAtAllLoadsNothing) {
+    load(catalogue.toUtf8(), "good.txt");
+    const QString pipe = pathOf("pipe.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    writeFile(pathOf("empty.txt"), {});
+    writeFile(pathOf("header.txt"), QByteArrayLiteral("Пункт;X;Y\n"));
+    const std::pair<QString, QString> cases[] = {
+        {pathOf("empty.txt"), QStringLiteral("Каталог не загружен: в файле нет пунктов.")},
+        {pathOf("header.txt"), QStringLiteral("Каталог не загружен: в файле нет пунктов.")},
+        {pipe, QStringLiteral("Не удалось прочитать файл %1: это не обычный файл.").arg(pipe)},
+        {folder.path(), QStringLiteral("Не удалось прочитать файл %1: это папка.").arg(folder.path())},
+        {pathOf("missing.txt"), QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(pathOf("missing.txt"))},
+    };
+    for (const auto& [path, error] : cases) {
+        dialogs.messages.clear();
+        dialogs.errors.clear();
+        window.loadCatalogue(path);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_EQ(dialogs.errors, QStringList{error});
+    }
+    EXPECT_EQ(shell::ControlPoints::instance().size(), 3);
+    EXPECT_EQ(QSettings().value(QStringLiteral("catalogue/path")).toString(), pathOf("good.txt"));
+}
+
+// Where the comma is the decimal separator, a comma-separated file with decimal points loads.
+TEST_F(ControlPoints, ACommaSeparatedFileWithDecimalPointsLoadsOnACommaSystem) {
+    load(QByteArrayLiteral("Name,X,Y\r\nАнташи,6263553.3,7619431.7\r\n"));
+    EXPECT_EQ(dialogs.errors, QStringList{});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Пунктов в каталоге: 1.")});
+    typeName(window, "Edit1", QStringLiteral("Анташи"));
+    EXPECT_EQ(text(window, "Edit6"), QStringLiteral("6263553,3"));
 }
 
 // At a start the remembered file is loaded again if it still loads; otherwise the start says nothing.

@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
+
+#include "shell/program_options.h"
 
 #include "windows/forward_intersection_window.h"
 #include "windows/linear_angular_intersection_window.h"
@@ -212,7 +216,7 @@ TEST_P(BadTaskFile, SaysWhichAndWhereAndLeavesTheWindowAsItWas) {
 
     window->openTaskFile(path);
     ASSERT_EQ(dialogs.errors.size(), 1);
-    const QString prefix = bad.content.isEmpty() ? QStringLiteral("Не удалось прочитать файл %1.").arg(path)
+    const QString prefix = bad.content.isEmpty() ? QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(path)
                                                  : QStringLiteral("Файл задачи %1 не открыт: ").arg(path) + bad.reason;
     EXPECT_TRUE(dialogs.errors.front().startsWith(prefix)) << dialogs.errors.front().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -245,8 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                 taskFile("linear-angular", R"("variant": 4)", R"("Edit1": "из файла")"),
                 QStringLiteral("параметр «variant» может быть 1, 2 или 3, а не «4»")},
         BadFile{"NetworkNotOffered", maker<windows::TraverseWindow>(),
-                taskFile("traverse", R"("network": "AC-1")", R"("Edit1": "из файла")"),
-                QStringLiteral("параметр «network» может быть АС-0.4, АС-1 или АС-2, а не «AC-1»")},
+                taskFile("traverse", R"("network": "AC-3")", R"("Edit1": "из файла")"),
+                QStringLiteral("параметр «network» может быть АС-0.4, АС-1 или АС-2, а не «AC-3»")},
+        BadFile{"FieldTextLongerThanAFieldHolds", maker<windows::ResectionWindow>(),
+                taskFile("resection", "", (R"("Edit1": ")" + QByteArray(32768, 'x') + '"').constData()),
+                QStringLiteral("текст поля «Edit1» длиннее 32767 знаков")},
         BadFile{"AddRefusedByTheClass", maker<windows::TraverseWindow>(),
                 taskFile("traverse", R"("closed": true, "adds": 8)", R"("Edit1": "из файла")"),
                 QStringLiteral("пункт 8 из 8 не добавлен: Больше 8 сторон хода нельзя")},
@@ -254,6 +261,97 @@ INSTANTIATE_TEST_SUITE_P(
                 taskFile("traverse", R"("adds": 2)", R"("Edit1": "из файла", "Edit29": "abc")"),
                 QStringLiteral("пункт 2 из 2 не добавлен: 'abc' is not a valid floating point value.")}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A path that is no task file is refused at once with its reason: a pipe or a device would hold every
+// window, a huge file the memory.
+TEST(TaskFile, OnlyARegularFileOfATaskFilesSizeIsRead) {
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.gtask"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString large = folder.filePath(QStringLiteral("large.gtask"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(qint64(100) * 1024 * 1024);
+    }
+    const std::pair<QString, QString> cases[] = {
+        {folder.path(), QStringLiteral("это папка")},
+        {pipe, QStringLiteral("это не обычный файл")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("это не обычный файл")},
+        {large, QStringLiteral("файл больше 4 МБ")},
+    };
+    const auto window = maker<windows::ResectionWindow>()();
+    for (const auto& [path, reason] : cases) {
+        dialogs.errors.clear();
+        window->openTaskFile(path);
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Не удалось прочитать файл %1: %2.").arg(path, reason)});
+    }
+}
+
+TEST(TaskFile, ASaveThatFailsSaysWhyInRussian) {
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString readOnly = folder.filePath(QStringLiteral("только чтение.gtask"));
+    {
+        QFile file(readOnly);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    const std::pair<QString, QString> cases[] = {
+        {folder.filePath(QStringLiteral("нет папки/задача.gtask")), QStringLiteral("папка не найдена")},
+        {folder.path(), QStringLiteral("это папка")},
+        {QStringLiteral("/dev/null"), QStringLiteral("это не обычный файл")},
+        {readOnly, QStringLiteral("файл только для чтения")},
+    };
+    const auto window = maker<windows::ResectionWindow>()();
+    for (const auto& [path, reason] : cases) {
+        dialogs.errors.clear();
+        window->saveTaskFile(path);
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Файл задачи %1 не сохранён: %2.").arg(path, reason)});
+    }
+}
+
+// A file records the angle format of its texts: opened where the option differs, it switches the
+// option to the file's and says so; the traverse's adds replay in the file's format.
+TEST(TaskFile, OpeningAFileOfTheOtherAngleFormatSwitchesTheOption) {
+    RecordingDialogs dialogs;
+    QTemporaryDir folder;
+    const QString dmsPath = folder.filePath(QStringLiteral("dms.gtask"));
+    const QString decimalPath = folder.filePath(QStringLiteral("decimal.gtask"));
+    shell::ProgramOptions& options = shell::ProgramOptions::instance();
+    maker<windows::TraverseWindow>()()->saveTaskFile(decimalPath);
+
+    options.setDmsAngles(true);
+    const auto saved = maker<windows::TraverseWindow>()();
+    typeInto(*saved, QStringLiteral("Edit70"), QStringLiteral("105°34'44,4\""));
+    click(*saved, QStringLiteral("Button1"));
+    clickTimes(*saved, "Button2", 2);
+    saved->saveTaskFile(dmsPath);
+    EXPECT_TRUE(fileBytes(dmsPath).contains("\"angles\": \"dms\""));
+
+    options.setDmsAngles(false);
+    const auto opened = maker<windows::TraverseWindow>()();
+    dialogs.messages.clear();
+    opened->openTaskFile(dmsPath);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(options.dmsAngles());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "Углы в файле задачи записаны в градусах, минутах и секундах: параметр «Углы в "
+                                    "градусах, минутах и секундах» включён.")});
+    EXPECT_EQ(windowState(*opened), windowState(*saved));
+    click(*saved, QStringLiteral("Button3"));
+    click(*opened, QStringLiteral("Button3"));
+    EXPECT_EQ(reportText(*opened), reportText(*saved));
+
+    dialogs.messages.clear();
+    opened->openTaskFile(dmsPath);  // the same format: nothing to say
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    opened->openTaskFile(decimalPath);
+    EXPECT_FALSE(options.dmsAngles());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Углы в файле задачи записаны в градусах с долями: "
+                                                           "параметр «Углы в градусах, минутах и секундах» выключен.")});
+}
 
 TEST(TaskFile, TheMenuItemsAskForAPathAndCancellingDoesNothing) {
     RecordingDialogs dialogs;

@@ -1,0 +1,88 @@
+#include "formats/bounded_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace formats {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+FileReadFailure systemFailure() { return {FileReadFailure::Kind::system, errno}; }
+
+}  // namespace
+
+std::variant<std::string, FileReadFailure> readBoundedFile(const std::string& path, std::size_t limit,
+                                                           Special special) {
+    // Without O_NONBLOCK, opening a pipe nobody writes to waits for a writer.
+    const int flags = O_RDONLY | O_CLOEXEC | (special == Special::refused ? O_NONBLOCK : 0);
+    const Descriptor file(::open(path.c_str(), flags));
+    if (file.get() < 0) return systemFailure();
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return systemFailure();
+    if (S_ISDIR(status.st_mode)) return FileReadFailure{FileReadFailure::Kind::folder};
+    const bool regular = S_ISREG(status.st_mode);
+    if (!regular && special == Special::refused) return FileReadFailure{FileReadFailure::Kind::notRegular};
+    if (regular && std::size_t(status.st_size) > limit) return FileReadFailure{FileReadFailure::Kind::tooLarge};
+
+    std::string bytes;
+    if (regular) bytes.reserve(std::size_t(status.st_size));
+    char piece[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece, sizeof piece);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return systemFailure();
+        }
+        if (got == 0) return bytes;
+        // A file that grows while it is read is still held to the limit.
+        if (bytes.size() + std::size_t(got) > limit) return FileReadFailure{FileReadFailure::Kind::tooLarge};
+        bytes.append(piece, std::size_t(got));
+    }
+}
+
+std::string failureReason(const FileReadFailure& failure, std::size_t limit) {
+    switch (failure.kind) {
+        case FileReadFailure::Kind::folder: return "это папка";
+        case FileReadFailure::Kind::notRegular: return "это не обычный файл";
+        case FileReadFailure::Kind::tooLarge:
+            return "файл больше " + std::to_string(limit / (1024 * 1024)) + " МБ";
+        case FileReadFailure::Kind::system: break;
+    }
+    return systemErrorReason(failure.error, Access::reading);
+}
+
+std::string systemErrorReason(int error, Access access) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return access == Access::reading ? "нет прав на чтение" : "нет прав на запись";
+        case EROFS: return "диск только для чтения";
+        case ENOSPC: return "нет места на диске";
+        case EDQUOT: return "исчерпана квота диска";
+        case ENOENT: return access == Access::reading ? "файл не найден" : "папка не найдена";
+        case EISDIR: return "это папка";
+        case ENOTDIR: return "в пути к файлу не папка";
+        case EIO: return "ошибка ввода-вывода";
+        case ELOOP: return "слишком много символических ссылок";
+        case ENAMETOOLONG: return "слишком длинное имя";
+        default: return "ошибка системы " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    }
+}
+
+}  // namespace formats

@@ -1,0 +1,59 @@
+#include "formats/bounded_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace formats {
+namespace {
+
+// Whatever the path names, reading returns at once: a pipe without a writer or a device that never ends
+// is not waited on, and a file larger than the limit is not read.
+TEST(BoundedFile, ReadsOnlyARegularFileWithinTheLimit) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "geotasks-bounded";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "task.gtask") << "{}";
+    std::filesystem::remove(folder / "pipe");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::ofstream(folder / "large.gtask").close();
+    std::filesystem::resize_file(folder / "large.gtask", 5'000'000);
+
+    constexpr std::size_t limit = 4 * 1024 * 1024;
+    const auto text = readBoundedFile((folder / "task.gtask").string(), limit);
+    ASSERT_TRUE(std::holds_alternative<std::string>(text));
+    EXPECT_EQ(std::get<std::string>(text), "{}");
+
+    struct Row {
+        std::string path;
+        Special special;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {folder.string(), Special::refused, "это папка"},
+        {(folder / "pipe").string(), Special::refused, "это не обычный файл"},
+        {"/dev/zero", Special::refused, "это не обычный файл"},
+        {"/dev/zero", Special::readUpToLimit, "файл больше 4 МБ"},
+        {(folder / "large.gtask").string(), Special::refused, "файл больше 4 МБ"},
+        {(folder / "missing.gtask").string(), Special::refused, "файл не найден"},
+        {(folder / "task.gtask" / "inside").string(), Special::refused, "в пути к файлу не папка"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const auto read = readBoundedFile(row.path, limit, row.special);
+        ASSERT_TRUE(std::holds_alternative<FileReadFailure>(read));
+        EXPECT_EQ(failureReason(std::get<FileReadFailure>(read), limit), row.reason);
+    }
+    if (geteuid() != 0) {
+        std::filesystem::permissions(folder / "task.gtask", std::filesystem::perms::none);
+        const auto read = readBoundedFile((folder / "task.gtask").string(), limit);
+        ASSERT_TRUE(std::holds_alternative<FileReadFailure>(read));
+        EXPECT_EQ(failureReason(std::get<FileReadFailure>(read), limit), "нет прав на чтение");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace formats
