@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "shell/application_identity.h"
 
@@ -46,6 +47,16 @@ public:
     void showMessage(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::NoIcon, applicationTitle, message, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    bool ask(QWidget* parent, const QString& question) override {
+        QMessageBox box(QMessageBox::Question, applicationTitle, question, QMessageBox::NoButton, parent);
+        const QAbstractButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     }
 };
 
