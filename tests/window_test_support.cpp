@@ -49,6 +49,10 @@ bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer) {
 
 void RecordingDialogs::showError(QWidget*, const QString& message) { errors << message; }
 void RecordingDialogs::showMessage(QWidget*, const QString& message) { messages << message; }
+bool RecordingDialogs::ask(QWidget*, const QString& question) {
+    questions << question;
+    return answer;
+}
 
 QString controlText(const QWidget& window, const QString& control) {
     if (const auto* edit = window.findChild<QLineEdit*>(control)) return edit->text();

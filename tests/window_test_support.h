@@ -28,7 +28,8 @@ inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.na
 namespace testing_support {
 
 // Stands in for the program's dialogs: records every box, answers the save dialog with a queued path
-// (or cancels) and the replace question as told, and answers the print dialog by printing to a PDF file.
+// (or cancels) and the replace question as told, answers the print dialog by printing to a PDF file, and
+// answers questions as told.
 class RecordingDialogs : public shell::UserDialogs {
 public:
     RecordingDialogs();
@@ -40,6 +41,7 @@ public:
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void showError(QWidget* parent, const QString& message) override;
     void showMessage(QWidget* parent, const QString& message) override;
+    bool ask(QWidget* parent, const QString& question) override;
 
     // The next save dialog accepts this path; without one it is cancelled.
     std::optional<QString> nextSavePath;
@@ -47,6 +49,8 @@ public:
     std::optional<QString> nextOpenPath;
     // The next print dialog prints to this PDF file; without one it is cancelled.
     std::optional<QString> nextPdfPath;
+    // What every question is answered: "Да" unless a test says otherwise.
+    bool answer = true;
 
     // The answer to the question whether an existing file may be replaced.
     bool replaceAnswer = true;
@@ -57,6 +61,7 @@ public:
     std::vector<QStringList> openDialogs;
     QStringList errors;
     QStringList messages;
+    QStringList questions;
 };
 
 // Text of a line edit or label found by its control name.

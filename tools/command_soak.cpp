@@ -32,6 +32,7 @@ public:
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void showError(QWidget*, const QString&) override { ++errors; }
     void showMessage(QWidget*, const QString&) override { ++messages; }
+    bool ask(QWidget*, const QString&) override { return true; }
     long errors = 0;
     long messages = 0;
 };

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -21,7 +22,9 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -85,6 +88,22 @@ QWidget* newCover(const Control& control, QWidget* parent) {
     cover->setAutoFillBackground(true);
     cover->hide();
     return cover;
+}
+
+// The widest angle a field may have to show whole in degrees, minutes and seconds.
+const QStringList widestDmsAngles{QStringLiteral("-359°59'59,9\""), QStringLiteral("-359°59'59.9\"")};
+
+// The width a line edit needs to show `text` whole, in its font and style, without scrolling it.
+int widthShowing(const QLineEdit* edit, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    // The edit's own margin of 2 pixels on each side of the text, and 2 pixels for the cursor after it and
+    // the rounding of the text's width.
+    const int textWidth = int(std::ceil(QFontMetricsF(edit->font()).horizontalAdvance(text))) + 2;
+    const QSize contents(textWidth + 2 * 2 + margins.left() + margins.right(), edit->height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
 }
 
 QStringList taskFileFilters() {
@@ -157,6 +176,8 @@ TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* p
     setDesignedTabOrder();
     attachCatalogue();
     for (const survey::FieldDesign& field : survey::listedFields(form_)) listedControls_.push_back(field.control);
+    fitAngleFields();
+    connect(&ProgramOptions::instance(), &ProgramOptions::changed, this, &TaskWindow::fitAngleFields);
 }
 
 void TaskWindow::buildControls() {
@@ -219,6 +240,11 @@ void TaskWindow::buildControls() {
         }
         }
         if ((control.look & survey::hidden) != 0) widget->hide();
+        const bool inGroup = control.kind == ControlKind::radioButton;
+        const bool unplaced = control.kind == ControlKind::list || control.kind == ControlKind::report;
+        if (!inGroup && !unplaced)
+            designedPlaces_.push_back({widget, QPoint(control.place.left, control.place.top), widget->width(),
+                                       (control.look & survey::angleField) != 0});
     }
 }
 
@@ -275,6 +301,58 @@ void TaskWindow::perform(survey::Command command) {
 
 void TaskWindow::setPicture(std::string_view name, const QPixmap& pixmap) { named<QLabel>(name)->setPixmap(pixmap); }
 
+void TaskWindow::placeDesigned(std::string_view control, int left, int top) {
+    QWidget* widget = named(control);
+    for (DesignedPlace& designed : designedPlaces_)
+        if (designed.widget == widget) designed.place = QPoint(left, top);
+    widget->move(placedLeft(left), top);
+}
+
+int TaskWindow::placedLeft(int designedLeft) const {
+    int left = designedLeft;
+    for (const auto& [edge, extra] : angleWidenings_)
+        if (designedLeft >= edge) left += extra;
+    return left;
+}
+
+// With angles in degrees, minutes and seconds every angle field is made wide enough for the widest angle
+// in the window's font, and whatever stands at or right of a column of angle fields moves right with it,
+// the window and its report growing by as much: the layout keeps its columns and nothing comes to
+// overlap. With decimal degrees every control is back at its designed place and size.
+void TaskWindow::fitAngleFields() {
+    const int extraBefore = designedClientSize().width() - (form_.outerWidth - frameWidth);
+    angleWidenings_.clear();
+    if (ProgramOptions::instance().dmsAngles()) {
+        for (const DesignedPlace& designed : designedPlaces_) {
+            const auto* edit = qobject_cast<const QLineEdit*>(designed.widget);
+            if (!designed.angle || edit == nullptr) continue;
+            int needed = 0;
+            for (const QString& widest : widestDmsAngles) needed = std::max(needed, widthShowing(edit, widest));
+            const int extra = needed - designed.width;
+            if (extra <= 0) continue;
+            const int edge = designed.place.x() + designed.width;
+            auto found = std::ranges::find(angleWidenings_, edge, &std::pair<int, int>::first);
+            if (found == angleWidenings_.end()) angleWidenings_.emplace_back(edge, extra);
+            else found->second = std::max(found->second, extra);
+        }
+    }
+    for (const DesignedPlace& designed : designedPlaces_) {
+        designed.widget->move(placedLeft(designed.place.x()), designed.place.y());
+        if (!designed.angle) continue;
+        int width = designed.width;
+        for (const auto& [edge, extra] : angleWidenings_)
+            if (edge == designed.place.x() + designed.width) width += extra;
+        designed.widget->resize(width, designed.widget->height());
+    }
+    // The window keeps whatever width the user gave it beyond its smallest.
+    const int extraWidth = designedClientSize().width() - (form_.outerWidth - frameWidth);
+    const int newWidth = width() + extraWidth - extraBefore;
+    client_->setMinimumSize(designedClientSize());
+    layout()->activate();
+    if (width() != newWidth) resize(newWidth, height());
+    fitReportToClient();
+}
+
 void TaskWindow::showVariant(int variant) {
     shownVariant_ = variant;
     for (const Control& control : form_.controls)
@@ -301,13 +379,19 @@ void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& com
 }
 
 // A field that stopped a command takes the focus with its whole text selected, so that the user sees
-// which one it is and can type over it; a field the window does not show now is left alone.
+// which one it is and can type over it; a field the window does not show now is shown first.
 void TaskWindow::showFailedField(const QString& control) {
     auto* edit = client_->findChild<QLineEdit*>(control);
-    if (edit == nullptr || !edit->isVisibleTo(this)) return;
+    if (edit == nullptr) return;
+    if (!edit->isVisibleTo(this)) revealField(toUtf8(control));
+    if (!edit->isVisibleTo(this)) return;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }
+
+// A field hidden in the variant shown (the distance from B in the third linear-angular variant, which
+// still gives the second fix its error) is shown until a variant is shown again.
+void TaskWindow::revealField(std::string_view control) { named(control)->show(); }
 
 survey::TaskPicture TaskWindow::takePicture() const {
     survey::TaskPicture picture;
@@ -439,6 +523,7 @@ void TaskWindow::saveTaskFile(const QString& path) {
         return;
     }
     taskFilePath_ = path;
+    taskFileSaved();
 }
 
 void TaskWindow::chooseTaskFileToOpen() {
@@ -538,8 +623,16 @@ void TaskWindow::printReport() {
 
 QSize TaskWindow::designedClientSize() const {
     const bool hasMenu = !form_.menus.empty();
-    return {form_.outerWidth - frameWidth,
+    int widened = 0;
+    for (const auto& [edge, extra] : angleWidenings_) widened += extra;
+    return {form_.outerWidth - frameWidth + widened,
             form_.outerHeight - captionAndFrameHeight - (hasMenu ? designedMenuHeight : 0)};
+}
+
+// The report panel's place at the smallest size: as designed, stretched over the angle columns it spans.
+QRect TaskWindow::reportPlace() const {
+    return QRect(QPoint(placedLeft(designedReport_.left()), designedReport_.top()),
+                 QPoint(placedLeft(designedReport_.right() + 1) - 1, designedReport_.bottom()));
 }
 
 // The client area gets its designed size; the menu bar, whose height is known once its items are in
@@ -554,7 +647,7 @@ void TaskWindow::resizeToDesign() {
 void TaskWindow::fitReportToClient() {
     if (report_ == nullptr) return;
     const QSize extra = (client_->size() - designedClientSize()).expandedTo(QSize(0, 0));
-    report_->setGeometry(designedReport_.adjusted(0, 0, extra.width(), extra.height()));
+    report_->setGeometry(reportPlace().adjusted(0, 0, extra.width(), extra.height()));
 }
 
 bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -79,6 +79,9 @@ protected:
 
     // Draws a picture of the form.
     void setPicture(std::string_view name, const QPixmap& pixmap);
+    // Puts a control at a place given in designed coordinates; with angles in degrees, minutes and
+    // seconds the place is shifted right as the angle fields to its left were widened (see fitAngleFields).
+    void placeDesigned(std::string_view control, int left, int top);
     // Shows the controls and menu items of variant 1, 2 or 3 and hides those of the others.
     void showVariant(int variant);
 
@@ -98,6 +101,11 @@ protected:
     // Runs a computing command on the window's picture and copies back what it changed.
     void runCommand(const std::function<void(survey::TaskPicture&)>& command);
 
+    // Shows a hidden field whose text stopped a command, so that it can take the focus and be corrected.
+    virtual void revealField(std::string_view control);
+    // Called once a task file has been written.
+    virtual void taskFileSaved() {}
+
     // The window's picture: every QLineEdit's text and every QRadioButton's checked state by object
     // name, the class label, the decimal separator.
     virtual survey::TaskPicture takePicture() const;
@@ -115,6 +123,9 @@ private:
     void buildMenus();
     void setDesignedTabOrder();
     void showFailedField(const QString& control);
+    void fitAngleFields();
+    int placedLeft(int designedLeft) const;
+    QRect reportPlace() const;
     void attachCatalogue();
     void fillStation(std::size_t station, const QString& name);
     void chooseTaskFileToSave();
@@ -122,6 +133,8 @@ private:
     void chooseCatalogue();
     formats::TaskFileShape taskFileShape() const;
     void writeReport(const QString& path);
+    // The designed client size; wider by the angle fields' extra width while angles are in degrees,
+    // minutes and seconds.
     QSize designedClientSize() const;
     void resizeToDesign();
     void fitReportToClient();
@@ -149,6 +162,18 @@ private:
     // The names of the listed fields, which a task file holds.
     std::vector<std::string_view> listedControls_;
     bool placed_ = false;
+    // Every placed control with its designed place and width; the angle fields are marked.
+    struct DesignedPlace {
+        QWidget* widget = nullptr;
+        QPoint place;
+        int width = 0;
+        bool angle = false;
+    };
+    std::vector<DesignedPlace> designedPlaces_;
+    // While angles are in degrees, minutes and seconds: at each right edge of a column of angle fields (as
+    // designed), the width by which they were widened; everything that stands at or right of an edge moves
+    // right by its width. Empty with decimal degrees.
+    std::vector<std::pair<int, int>> angleWidenings_;
 };
 
 }  // namespace shell

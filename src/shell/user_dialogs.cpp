@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "shell/dialog_boxes.h"
 
@@ -40,6 +41,16 @@ public:
 
     void showMessage(QWidget* parent, const QString& message) override {
         newMessageBox(parent, QMessageBox::NoIcon, message)->exec();
+    }
+
+    bool ask(QWidget* parent, const QString& question) override {
+        QMessageBox box(QMessageBox::Question, applicationTitle, question, QMessageBox::NoButton, parent);
+        const QAbstractButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     }
 };
 

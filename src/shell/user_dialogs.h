@@ -42,6 +42,8 @@ public:
     virtual void showError(QWidget* parent, const QString& message) = 0;
     // The plain message box with an OK button.
     virtual void showMessage(QWidget* parent, const QString& message) = 0;
+    // A question with the buttons "Да" and "Нет" ("Нет" the default): true for "Да".
+    virtual bool ask(QWidget* parent, const QString& question) = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed its own.

@@ -76,6 +76,8 @@ enum Look : std::uint8_t {
     checked = 4,         // a radio button selected at first
     hidden = 8,          // hidden at first
     scrollBar = 16,      // a report panel with a vertical scroll bar
+    angleField = 32,     // a field that holds an angle: made wide enough for degrees, minutes and seconds
+                         // while angles are typed and printed so
 };
 
 struct Control {

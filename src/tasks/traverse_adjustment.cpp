@@ -13,6 +13,7 @@
 #include "survey/report_lines.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
+#include "tasks/traverse_layout.h"
 #include "tasks/traverse_limits.h"
 
 namespace tasks::traverse {
@@ -44,8 +45,6 @@ public:
     Texts(const std::string& separator, survey::AngleFormat angles) : separator_(separator), angles_(angles) {}
 
     Real value(const std::string& text) const { return survey::readNumber(text, separator_); }
-    // A typed angle, in the format the angles are typed in.
-    Real typedAngle(const std::string& text) const { return survey::readAngle(text, separator_, angles_); }
     std::string general(Real value) const {
         survey::raisePendingArithmeticFault();
         return survey::general(value, separator_);
@@ -76,19 +75,19 @@ private:
     survey::AngleFormat angles_;
 };
 
-std::vector<std::string> reportLines(const survey::TaskPicture& picture, const EnteredTraverse& entered,
-                                     const Adjustment& computed, const Texts& texts) {
+std::vector<std::string> reportLines(const survey::TaskPicture& picture, const std::vector<std::string>& names,
+                                     const Directions& directions, const Adjustment& computed, const Texts& texts) {
     const auto text = [&picture](std::string_view control) -> const std::string& { return picture.text(control); };
     const std::size_t sides = computed.legs.size();
     std::vector<std::string> lines;
     lines.push_back("Вычисление полигонометрического хода");
     lines.push_back("Направление с пункта=" + text(fields::startDirectionName) + " X=" + text(fields::startDirectionX) +
-                    "   Y=" + text(fields::startDirectionY) + "  Дир угол=" + texts.angle(entered.startDirection));
+                    "   Y=" + text(fields::startDirectionY) + "  Дир угол=" + texts.angle(directions.start));
     lines.push_back("Начальный пункт=" + text(fields::initialName) + "   напрвление=" + text(fields::initialAngle) +
                     "  X=" + text(fields::initialX) + "  Y=" + text(fields::initialY));
     lines.push_back("Уравненный угол=" + computed.angles[0]);
     for (std::size_t i = 0; i < sides; ++i) {
-        lines.push_back("Пункт  " + entered.names[i] + "  Ур. угол=" + computed.angles[i + 1] +
+        lines.push_back("Пункт  " + names[i] + "  Ур. угол=" + computed.angles[i + 1] +
                         "Дир угол=" + computed.bearings[i] + "  Расстояние=" + computed.legs[i] +
                         " Ур.прир\u0425=" + computed.incrementsX[i] + "  Ур.прирY=" + computed.incrementsY[i] +
                         "  X=" + computed.pointsX[i] + "  Y=" + computed.pointsY[i]);
@@ -97,7 +96,7 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const E
                     " Y=" + text(fields::endY));
     lines.push_back("Уравненный угол=" + computed.angles[sides]);
     lines.push_back("На пункт  " + text(fields::endDirectionName) + " X=" + text(fields::endDirectionX) +
-                    " Y=" + text(fields::endDirectionY) + "  Дир угол=" + texts.angle(entered.endDirection));
+                    " Y=" + text(fields::endDirectionY) + "  Дир угол=" + texts.angle(directions.end));
     return lines;
 }
 
@@ -147,43 +146,62 @@ void recordResult(survey::Result& result, const Texts& texts, const Adjustment& 
 void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     if (traverse.stage != Stage::entering) return;
     survey::clearArithmeticFaults();
-    const EnteredTraverse& entered = traverse.entered;
     const Texts texts(picture.separator, picture.options.angles);
-    const int sides = entered.sideCount;
+    const int sides = traverse.entered.sideCount;
     const std::size_t legCount = static_cast<std::size_t>(sides);
     Adjustment computed;
+
+    // The traverse as its fields show it now: the rows the adds revealed (which the window no longer lets
+    // anyone edit), the initial point's angle, the end point's angle, the last leg and the known points, so
+    // that a computation and a task file of the same screen always agree. Each text is read through its
+    // field, so that a bad one is named with it.
+    std::vector<std::string_view> angleFields{fields::initialAngle.name};
+    std::vector<std::string_view> legFields;
+    std::vector<std::string> names{" "};
+    for (int k = 1; k < sides; ++k) {
+        angleFields.push_back(row(k).angle);
+        legFields.push_back(row(k).leg);
+        names.push_back(picture.text(row(k).name));
+    }
+    angleFields.push_back(fields::endAngle.name);
+    legFields.push_back(fields::lastLeg.name);
 
     // The blank coordinates of the initial point.
     computed.pointsX.push_back(" ");
     computed.pointsY.push_back(" ");
 
-    // Angular misclosure, shared equally among the N + 1 angles.
-    computed.angleSum = entered.angleSum + picture.number(fields::endAngle);
+    // Angular misclosure, shared equally among the N + 1 angles, summed in the order of the traverse.
+    std::vector<Real> measuredAngles;
+    for (std::string_view field : angleFields) {
+        measuredAngles.push_back(picture.angle(field));
+        computed.angleSum += measuredAngles.back();
+    }
+    const Directions directions = givenDirections(picture);
     Real misclosure = 0;
     if (picture.isChecked(closedShape)) {
         misclosure = computed.angleSum - static_cast<Real>((sides + 3) * 180);
     } else {
-        misclosure = computed.angleSum - static_cast<Real>((sides + 1) * 180) + entered.startDirection -
-                     entered.endDirection;
+        misclosure = computed.angleSum - static_cast<Real>((sides + 1) * 180) + directions.start - directions.end;
     }
     computed.angularMisclosure = withinHalfTurn(misclosure);
     computed.angleCorrection = computed.angularMisclosure / (sides + 1);
 
-    std::vector<std::string> measuredAngles = entered.angles;
-    measuredAngles.push_back(picture.text(fields::endAngle));
-    computed.legs = entered.legs;
-    computed.legs.push_back(picture.text(fields::lastLeg));
+    std::vector<Real> legs;
+    for (std::string_view field : legFields) {
+        legs.push_back(picture.number(field));
+        computed.legs.push_back(picture.text(field));
+    }
 
     std::vector<Real> adjustedAngles;
-    for (const std::string& angle : measuredAngles) {
-        const Real adjusted = texts.typedAngle(angle) - computed.angleCorrection;
+    for (const Real angle : measuredAngles) {
+        const Real adjusted = angle - computed.angleCorrection;
         computed.angles.push_back(texts.angle(adjusted));
         adjustedAngles.push_back(texts.angleValue(computed.angles.back(), adjusted));
     }
 
     // Bearings carried forward from the start direction with the adjusted angles, not reduced to a turn.
     std::vector<Real> bearings;
-    Real bearing = entered.startDirection;
+    Real bearing = directions.start;
     for (std::size_t i = 0; i < legCount; ++i) {
         bearing = adjustedAngles[i] + bearing - 180;
         computed.bearings.push_back(texts.angle(bearing));
@@ -192,7 +210,7 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
 
     for (std::size_t i = 0; i < legCount; ++i) {
         const Real b = bearings[i];
-        const Real d = texts.value(computed.legs[i]);
+        const Real d = legs[i];
         computed.incrementsX.push_back(texts.general(d * survey::cosDeg(b)));
         computed.incrementsY.push_back(texts.general(d * survey::sinDeg(b)));
     }
@@ -210,11 +228,11 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
         computed.misclosureY = (picture.number(fields::initialY) + computed.sumDY) - picture.number(fields::endY);
     }
 
-    for (std::size_t i = 0; i < legCount; ++i) computed.perimeter += texts.value(computed.legs[i]);
+    for (std::size_t i = 0; i < legCount; ++i) computed.perimeter += legs[i];
 
     // The compass rule: each increment gives up its leg's share of the linear misclosure.
     for (std::size_t i = 0; i < legCount; ++i) {
-        const Real d = texts.value(computed.legs[i]);
+        const Real d = legs[i];
         computed.incrementsX[i] =
             texts.fixedX(texts.value(computed.incrementsX[i]) - d * computed.misclosureX / computed.perimeter);
         computed.incrementsY[i] =
@@ -236,7 +254,7 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     survey::ReportLines report;
     recordResult(report.result(), texts, computed, adjustedAngles, bearings, points,
                  relativeErrorDenominator(chosenClass(picture).error));
-    for (std::string& line : reportLines(picture, entered, computed, texts)) report.add(std::move(line));
+    for (std::string& line : reportLines(picture, names, directions, computed, texts)) report.add(std::move(line));
     // The misclosures as the adjustment formed them, over the N + 1 measured angles, against the
     // relative error chosen in the window.
     survey::addChecks(report, picture, [&] {

@@ -20,6 +20,14 @@ survey::TaskPicture newPicture(std::string separator);
 // arithmetic fault (raised here, like any fault pending).
 Real gridBearing(Real dX, Real dY);
 
+// The grid bearings of the two given directions as the known points' fields give them now: start-direction
+// point to initial point, end point to end-direction point.
+struct Directions {
+    Real start = 0;
+    Real end = 0;
+};
+Directions givenDirections(const survey::TaskPicture& picture);
+
 // "Начало": the two given bearings, and a traverse of one side from the initial point to the end point.
 void start(survey::TaskPicture& picture, TraverseState& traverse);
 
@@ -27,8 +35,9 @@ void start(survey::TaskPicture& picture, TraverseState& traverse);
 // refuses it. Its texts are read before anything changes, so a failed add changes nothing.
 void addPoint(survey::TaskPicture& picture, TraverseState& traverse);
 
-// "Вычисление": the simple adjustment of the entered traverse and its N + 7 report lines. It reads the
-// end point's angle, the last leg and the known coordinates afresh every time.
+// "Вычисление": the simple adjustment of the entered traverse and its N + 7 report lines. It takes the
+// traverse as the fields show it now: the rows the adds revealed, the initial and end points' angles, the
+// last leg and the known coordinates, all read afresh every time (the window keeps added rows read-only).
 void compute(survey::TaskPicture& picture, TraverseState& traverse);
 
 // "Сброс": back to Idle with empty lists; the bearings and sums keep their values until the next Start.

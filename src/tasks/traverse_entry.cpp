@@ -21,6 +21,14 @@ Real lineBearing(const survey::TaskPicture& picture, survey::Field xA, survey::F
 
 }  // namespace
 
+Directions givenDirections(const survey::TaskPicture& picture) {
+    Directions directions;
+    directions.start =
+        lineBearing(picture, fields::startDirectionX, fields::startDirectionY, fields::initialX, fields::initialY);
+    directions.end = lineBearing(picture, fields::endX, fields::endY, fields::endDirectionX, fields::endDirectionY);
+    return directions;
+}
+
 std::span<const survey::FieldDesign> listedFields() {
     static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
     return listed;
@@ -45,10 +53,9 @@ Real gridBearing(Real dX, Real dY) {
 void start(survey::TaskPicture& picture, TraverseState& traverse) {
     survey::clearArithmeticFaults();
     EnteredTraverse entered;
-    entered.startDirection =
-        lineBearing(picture, fields::startDirectionX, fields::startDirectionY, fields::initialX, fields::initialY);
-    entered.endDirection =
-        lineBearing(picture, fields::endX, fields::endY, fields::endDirectionX, fields::endDirectionY);
+    const Directions directions = givenDirections(picture);
+    entered.startDirection = directions.start;
+    entered.endDirection = directions.end;
     entered.sideCount = 1;
     entered.angles.push_back(picture.text(fields::initialAngle));
     entered.names.push_back(" ");

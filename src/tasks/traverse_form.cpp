@@ -58,7 +58,7 @@ constexpr std::array classAndKnownPoints{
     Control{"Label1", label, {0, 72}, "Начальный"},
     Control{initialName, edit, {60, 68, nameWidth, editHeight}, "Чевруй", "initial point: name", 4, 16},
     Control{initialAngle, edit, {136, 68, numberWidth, editHeight}, "105,579", "angle at the initial point, degrees",
-            5, 17},
+            5, 17, {}, survey::angleField},
     Control{initialX, edit, {528, 68, numberWidth, editHeight}, "4624007,2", "initial point: X, metres", 6, 18},
     Control{initialY, edit, {592, 68, numberWidth, editHeight}, "8622003,1", "initial point: Y, metres", 7, 19},
 };
@@ -72,7 +72,8 @@ constexpr std::array endGroupAndReport{
     // The end group, below the last revealed row.
     Control{"Label31", label, {0, 95}, "Конечный"},
     Control{endName, edit, {60, 91, nameWidth, editHeight}, "Бровня", "end point: name", 8, 81},
-    Control{endAngle, edit, {136, 92, numberWidth, editHeight}, "269,984", "angle at the end point, degrees", 9, 82},
+    Control{endAngle, edit, {136, 92, numberWidth, editHeight}, "269,984", "angle at the end point, degrees", 9, 82,
+            {}, survey::angleField},
     Control{endX, edit, {528, 91, numberWidth, editHeight}, "4612006,9", "end point: X, metres", 10, 83},
     Control{endY, edit, {592, 91, numberWidth, editHeight}, "8628002", "end point: Y, metres", 11, 84},
     Control{lastLeg, edit, {200, 80, numberWidth, editHeight}, "5500,1",
@@ -137,7 +138,7 @@ std::vector<Control> allControls() {
                             survey::hidden});
         controls.push_back({row.angle, edit, {row.anglePlace.left, row.anglePlace.top, numberWidth, editHeight},
                             row.angleSample, text("row " + number + ": angle at point " + number + ", degrees"),
-                            listed + 1, tab + 2, {}, survey::hidden});
+                            listed + 1, tab + 2, {}, survey::hidden | survey::angleField});
         controls.push_back({row.leg, edit, {row.legPlace.left, row.legPlace.top, numberWidth, editHeight},
                             row.legSample,
                             text("row " + number + ": leg from " + previous + " to point " + number + ", metres"),

@@ -9,7 +9,8 @@
 
 // What the traverse window keeps between its commands. The traverse as the user entered it is kept apart
 // from what the last computation derived from it, so that a further add or a second computation works on
-// the entries and never on adjusted values.
+// the entries and never on adjusted values. Compute reads the entered rows from their fields, which the
+// window keeps read-only once added: what it computes is what the window shows.
 namespace tasks::traverse {
 
 // Which commands the window offers: Idle "Начало"; Started "Добавить пункт"; Entering also "Вычисление".
@@ -21,10 +22,11 @@ struct EnteredTraverse {
     // Legs of the traverse: 1 after Start, one more for every added point; also the row the next add reveals.
     int sideCount = 0;
     // Grid bearings, in degrees, of the lines start-direction point to initial point and end point to
-    // end-direction point.
+    // end-direction point, as Start found them (Compute finds them again from the fields).
     Real startDirection = 0;
     Real endDirection = 0;
-    // The sum of the angles entered so far (0 before the first add) and of the legs entered by the adds.
+    // The sum of the angles entered so far (0 before the first add) and of the legs entered by the adds;
+    // the length is what the limit tests of the next add measure.
     Real angleSum = 0;
     Real enteredLength = 0;
     // Angles 0 to n (the initial point's angle first), legs 0 to n - 1 and names of points 0 to n (" " for

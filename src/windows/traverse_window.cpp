@@ -1,6 +1,8 @@
 #include "windows/traverse_window.h"
 
+#include <QCloseEvent>
 #include <QHideEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +10,7 @@
 #include <exception>
 
 #include "shell/task_choices.h"
+#include "shell/user_dialogs.h"
 #include "survey/command_runner.h"
 
 #include "tasks/traverse_commands.h"
@@ -50,11 +53,19 @@ TraverseWindow::TraverseWindow(QWidget* parent) : shell::TaskWindow(traverse::fo
 }
 
 void TraverseWindow::Button1Click() { runTraverseCommand(traverse::start); }
-void TraverseWindow::Button2Click() { runTraverseCommand(traverse::addPoint); }
+
+void TraverseWindow::Button2Click() {
+    const int sides = traverse_.entered.sideCount;
+    runTraverseCommand(traverse::addPoint);
+    if (traverse_.entered.sideCount != sides) unsavedAdds_ = true;
+}
+
 void TraverseWindow::Button3Click() { runTraverseCommand(traverse::compute); }
 
 void TraverseWindow::Button4Click() {
     traverse::reset(traverse_);
+    failedRowShown_ = false;
+    unsavedAdds_ = false;
     clearReport();
     placeEndGroup(traverse::endGroupPlaces(0));
     endGroupRows_ = 0;
@@ -77,7 +88,34 @@ void TraverseWindow::hideEvent(QHideEvent* event) {
     shell::TaskWindow::hideEvent(event);
 }
 
+void TraverseWindow::closeEvent(QCloseEvent* event) {
+    if (unsavedAdds_ && isVisible() &&
+        !shell::userDialogs().ask(this, QStringLiteral("Закрыть окно? Введённые пункты хода будут сброшены."))) {
+        event->ignore();
+        return;
+    }
+    shell::TaskWindow::closeEvent(event);
+}
+
+void TraverseWindow::taskFileSaved() { unsavedAdds_ = false; }
+
+// Each add takes its row while the row is still hidden. When a text of that row stops the add, the row
+// is shown, editable, with the end group below it, so that the text can be corrected; the next command
+// hides it again unless it is the add that takes it.
+void TraverseWindow::revealField(std::string_view control) {
+    const int next = traverse_.entered.sideCount;
+    if (traverse_.stage == traverse::Stage::idle || next < 1 || next > traverse::maxIntermediatePoints) return;
+    const traverse::RowDesign& pending = traverse::row(next);
+    if (control != pending.name && control != pending.angle && control != pending.leg) return;
+    failedRowShown_ = true;
+    showTraverse();
+}
+
 void TraverseWindow::runTraverseCommand(void (*command)(survey::TaskPicture&, traverse::TraverseState&)) {
+    if (failedRowShown_) {
+        failedRowShown_ = false;
+        showTraverse();
+    }
     runCommand([this, command](survey::TaskPicture& picture) { command(picture, traverse_); });
     showTraverse();
 }
@@ -88,7 +126,9 @@ void TraverseWindow::showTraverse() {
     named<QPushButton>(traverse::addButton)->setVisible(traverse_.stage != Stage::idle);
     named<QPushButton>(traverse::computeButton)->setVisible(traverse_.stage == Stage::entering);
 
-    const int revealed = traverse_.revealedRows();
+    // The rows added stay editable: the user types a row's own texts once its add has revealed it, and
+    // Compute reads them as they stand.
+    const int revealed = traverse_.revealedRows() + (failedRowShown_ ? 1 : 0);
     for (const traverse::RowDesign& row : traverse::rows())
         for (std::string_view control : {row.label, row.name, row.angle, row.leg})
             named(control)->setVisible(row.number <= revealed);
@@ -108,7 +148,7 @@ void TraverseWindow::showTraverse() {
 
 void TraverseWindow::placeEndGroup(const traverse::EndGroupPlaces& places) {
     for (const traverse::ControlPlace& placed : places)
-        named(placed.control)->move(placed.place.left, placed.place.top);
+        placeDesigned(placed.control, placed.place.left, placed.place.top);
 }
 
 
@@ -136,6 +176,8 @@ std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTa
     if (adds == nullptr) {
         return ShowChoices{[this] {
             traverse::reset(traverse_);
+            failedRowShown_ = false;
+            unsavedAdds_ = false;
             showTraverse();
         }};
     }
@@ -143,6 +185,8 @@ std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readTa
     if (const std::string* error = std::get_if<std::string>(&state)) return *error;
     return ShowChoices{[this, entered = std::get<traverse::TraverseState>(std::move(state))] {
         traverse_ = entered;
+        failedRowShown_ = false;
+        unsavedAdds_ = false;
         showTraverse();
     }};
 }

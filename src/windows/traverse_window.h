@@ -4,6 +4,7 @@
 #include "tasks/traverse_layout.h"
 #include "tasks/traverse_state.h"
 
+class QCloseEvent;
 class QHideEvent;
 
 namespace windows {
@@ -25,6 +26,10 @@ protected:
     void perform(survey::Command command) override;
     // Hiding the window, closing included, resets the traverse.
     void hideEvent(QHideEvent* event) override;
+    // Closing asks first while points have been added since the task was last saved (or opened).
+    void closeEvent(QCloseEvent* event) override;
+    void revealField(std::string_view control) override;
+    void taskFileSaved() override;
     std::vector<std::pair<std::string, std::string>> taskChoices() const override;
     std::variant<ShowChoices, std::string> readTaskChoices(const formats::TaskFile& file,
                                                            survey::TaskPicture& picture) override;
@@ -38,6 +43,10 @@ private:
     tasks::traverse::TraverseState traverse_;
     // The rows below which the end group stands now.
     int endGroupRows_ = 0;
+    // The row that the next add takes is shown (editable) because one of its texts stopped that add.
+    bool failedRowShown_ = false;
+    // Points were added since Start, the last open or the last save of a task file.
+    bool unsavedAdds_ = false;
 };
 
 }  // namespace windows

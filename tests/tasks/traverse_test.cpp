@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "survey/arithmetic_faults.h"
+#include "survey/command_runner.h"
 #include "survey/command_error.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
@@ -459,6 +460,65 @@ TEST(TraverseCompute, StopsWithoutAReportLineAndKeepsTheTraverse) {
     flat.adds(2);
     EXPECT_EQ(flat.compute(), "Invalid floating point operation.");
     EXPECT_TRUE(flat.picture.appended.empty());
+}
+
+// Compute takes the traverse as its fields show it at that moment: a text changed after Start or after an
+// add (which the window allows only outside the added rows) computes as if it had been there from the
+// start, which is also what a task file of that screen replays.
+TEST(TraverseCompute, TakesTheTraverseAsTheFieldsShowItNow) {
+    struct Case {
+        const char* control;
+        const char* text;
+        int addsBefore;  // the adds made before the text changes; -1: before Start
+    };
+    const Case cases[]{
+        {"Edit70", "105,6", 0},   // the initial point's angle, after Start
+        {"Edit70", "105,6", 2},   // ... and after the adds
+        {"Edit8", "200", 1},      // a row's angle after its add (a core picture has no read-only rows)
+        {"Edit71", "5544,9", 2},  // a row's leg after its add
+        {"Edit7", "Лужки-2", 2},  // a row's name
+        {"Edit2", "4624396,3", 0},   // the start-direction point
+        {"Edit68", "4612007,9", 2},  // the end point
+        {"Edit74", "8627003,0", 1},  // the end-direction point
+        {"Edit75", "269,9", 2},
+        {"Edit76", "5500,4", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " after " + std::to_string(c.addsBefore) + " adds");
+        Window changed;
+        changed.start();
+        changed.adds(c.addsBefore);
+        changed.picture.fields[c.control] = c.text;
+        changed.adds(2 - c.addsBefore);
+        ASSERT_EQ(changed.compute(), std::nullopt);
+
+        Window typedFirst;
+        typedFirst.picture.fields[c.control] = c.text;
+        typedFirst.start();
+        typedFirst.adds(2);
+        ASSERT_EQ(typedFirst.compute(), std::nullopt);
+        expectReport(changed.picture.appended, typedFirst.picture.appended);
+        EXPECT_NE(changed.picture.appended, sampleReport);
+    }
+}
+
+// Every text that Compute reads is read through its field, so that the window can put the focus on the
+// field whose text stopped it: the rows, the angles at both ends, the last leg, the known coordinates.
+TEST(TraverseCompute, ABadTextIsNamedWithItsField) {
+    for (const char* control : {"Edit70", "Edit8", "Edit29", "Edit71", "Edit9", "Edit75", "Edit76", "Edit2", "Edit3",
+                                "Edit5", "Edit6", "Edit68", "Edit69", "Edit73", "Edit74"}) {
+        SCOPED_TRACE(control);
+        Window window;
+        window.start();
+        window.adds(2);
+        window.picture.fields[control] = "abc";
+        const auto failure =
+            survey::tryCommand(window.picture, [&](survey::TaskPicture& p) { compute(p, window.state); });
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->message, "'abc' is not a valid floating point value.");
+        EXPECT_EQ(failure->field, control);
+        EXPECT_TRUE(window.picture.appended.empty());
+    }
 }
 
 TEST(TraverseReset, BackToIdleWithEmptyListsAndAFreshStartFollows) {

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -6,6 +7,11 @@
 #include <memory>
 
 #include "shell/task_window.h"
+#include "tasks/forward_intersection_form.h"
+#include "tasks/linear_angular_intersection_form.h"
+#include "tasks/linear_intersection_form.h"
+#include "tasks/resection_form.h"
+#include "tasks/traverse_form.h"
 #include "window_test_support.h"
 #include "windows/forward_intersection_window.h"
 #include "windows/linear_angular_intersection_window.h"
@@ -134,26 +140,80 @@ TEST(Keyboard, AReadingErrorPutsTheFocusOnTheFailedField) {
     }
 }
 
-// A failure that no shown field holds leaves the focus where it was: a hidden field's text, an arithmetic fault.
+// A failure that no field holds leaves the focus where it was: an arithmetic fault.
 TEST(Keyboard, OtherFailuresLeaveTheFocus) {
     RecordingDialogs dialogs;
-    const auto angular = open(linearAngular);
-    ASSERT_TRUE(showActive(*angular));
-    trigger(*angular, QStringLiteral("N12"));  // the third variant hides Edit8 but reads it
-    typeInto(*angular, QStringLiteral("Edit8"), QStringLiteral("88OO"));
-    focus(*angular, QStringLiteral("Button4"));
-    pressKey(Qt::Key_Return);
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(focusName(), QStringLiteral("Button4"));
-
     const auto circles = open(linear);
     ASSERT_TRUE(showActive(*circles));
     typeInto(*circles, QStringLiteral("Edit10"), QStringLiteral("100000"));
     focus(*circles, QStringLiteral("Button1"));
     pressKey(Qt::Key_Return);
-    ASSERT_EQ(dialogs.errors.size(), 2);
-    EXPECT_EQ(dialogs.errors[1], QStringLiteral("Invalid floating point operation."));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Invalid floating point operation."));
     EXPECT_EQ(focusName(), QStringLiteral("Button1"));
+}
+
+// Every field of every window whose text a command reads as a number or an angle: with a text that is not
+// one, the command stops with the error box, and then that field has the focus with its text selected. A
+// field the window hides at that moment is shown first: the distance from B, which the third
+// linear-angular variant does not show but reads, and the traverse row that an add takes before it
+// reveals it (the row is then shown, editable, until the next command).
+TEST(Keyboard, EveryFieldThatStopsACommandTakesTheFocusWithItsTextSelected) {
+    struct Command {
+        const char* name;
+        const Window& window;
+        const survey::Form& form;
+        // Radio buttons and push buttons clicked and menu items (N...) triggered in order, until the first error.
+        const char* steps;
+        QStringList fields;    // the fields the steps read; empty: every listed field that is no name
+        QStringList notRead;   // listed fields that these steps never read
+    };
+    const Command commands[]{
+        {"resection", resection, tasks::resection::form(), "Button1", {}, {}},
+        {"forward intersection", intersection, tasks::forward_intersection::form(), "Button1", {}, {}},
+        {"combined intersection", intersection, tasks::forward_intersection::form(), "RadioButton2 Button1", {}, {}},
+        {"linear intersection", linear, tasks::linear_intersection::form(), "Button1", {}, {}},
+        {"linear-angular 1", linearAngular, tasks::linear_angular_intersection::form(), "N15 Button1", {}, {}},
+        // The second variant neither shows nor reads the angle at B.
+        {"linear-angular 2", linearAngular, tasks::linear_angular_intersection::form(), "N11 Button2", {},
+         {QStringLiteral("Edit10")}},
+        {"linear-angular 3", linearAngular, tasks::linear_angular_intersection::form(), "N12 Button4", {}, {}},
+        {"traverse Start", traverseWindow, tasks::traverse::form(), "Button1",
+         {"Edit2", "Edit3", "Edit5", "Edit6", "Edit68", "Edit69", "Edit73", "Edit74"}, {}},
+        // The first add reads the initial point's angle and row 1, the second row 2, Compute the rest.
+        {"traverse adds and Compute", traverseWindow, tasks::traverse::form(), "Button1 Button2 Button2 Button3",
+         {"Edit70", "Edit8", "Edit71", "Edit29", "Edit9", "Edit75", "Edit76"}, {}},
+    };
+    const QString bad = QStringLiteral("abc");
+    int checked = 0;
+    for (const Command& command : commands) {
+        QStringList fields = command.fields;
+        if (fields.isEmpty())
+            for (const survey::FieldDesign& field : survey::listedFields(command.form))
+                if (field.meaning.find("name") == std::string_view::npos)
+                    fields << QString::fromUtf8(field.control.data(), qsizetype(field.control.size()));
+        for (const QString& notRead : command.notRead) fields.removeAll(notRead);
+        for (const QString& field : fields) {
+            SCOPED_TRACE(std::string(command.name) + " " + field.toStdString());
+            RecordingDialogs dialogs;
+            const auto window = open(command.window);
+            ASSERT_TRUE(showActive(*window));
+            typeInto(*window, field, bad);
+            for (const QString& step : QString::fromLatin1(command.steps).split(' ')) {
+                if (step.startsWith(QLatin1String("RadioButton")))
+                    window->findChild<QAbstractButton*>(step)->click();
+                else if (step.startsWith(QLatin1Char('N'))) trigger(*window, step);
+                else click(*window, step);
+                if (!dialogs.errors.isEmpty()) break;
+            }
+            ASSERT_EQ(dialogs.errors, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+            EXPECT_TRUE(edit(*window, field)->isVisible());
+            EXPECT_EQ(focusName(), field);
+            EXPECT_EQ(edit(*window, field)->selectedText(), bad);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 12 + 11 + 11 + 10 + 10 + 9 + 10 + 8 + 7);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "shell/report_panel.h"
 #include "tasks/traverse_commands.h"
@@ -70,6 +74,14 @@ protected:
                 << std::string(placed.control);
     }
     void choose(const char* radioButton) { window.findChild<QRadioButton*>(QString::fromLatin1(radioButton))->click(); }
+    QLineEdit* edit(const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    // Types over a field's whole text from the keyboard, as a user does.
+    void typeAsUser(const char* name, const QString& text) {
+        QLineEdit* field = edit(name);
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
     void clickTimes(const char* button, int times) {
         for (int i = 0; i < times; ++i) click(window, QString::fromLatin1(button));
     }
@@ -245,11 +257,25 @@ TEST_F(TraverseWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
     click(window, QStringLiteral("Button2"));
     EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'107.938' is not a valid floating point value."));
     EXPECT_EQ(buttonsShown(), QStringList({"Button2", "Button4"}));
+    EXPECT_TRUE(list(3).isEmpty());
+    // The row that the add took while hidden is shown, editable, with the end group below it, so that its
+    // text can be corrected; it is not added.
+    EXPECT_EQ(rowsShown(), 1);
+    EXPECT_FALSE(edit("Edit8")->isReadOnly());
+    expectEndGroupAt(tasks::traverse::endGroupPlaces(1));
+    // Another add that fails on it keeps it so; any other command hides it again.
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(dialogs.errors.size(), 3);
+    EXPECT_EQ(rowsShown(), 1);
+    click(window, QStringLiteral("Button4"));
     EXPECT_EQ(rowsShown(), 0);
-    expectEndGroupAt(tasks::traverse::designedEndGroup());
+    click(window, QStringLiteral("Button1"));
+    click(window, QStringLiteral("Button2"));
+    EXPECT_EQ(rowsShown(), 1);
 
-    typeInto(window, QStringLiteral("Edit8"), QStringLiteral("107,938"));
+    typeAsUser("Edit8", QStringLiteral("107,938"));
     clickTimes("Button2", 2);
+    EXPECT_TRUE(edit("Edit8")->isReadOnly());
     typeInto(window, QStringLiteral("Edit76"), QString());
     click(window, QStringLiteral("Button3"));
     EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'' is not a valid floating point value."));
@@ -279,6 +305,165 @@ TEST_F(TraverseWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
     EXPECT_EQ(fileBytes(path), QByteArray());
 }
 
+
+// Each add takes its row's texts: from then until Reset the row shows them read-only, greyed like a
+// field that cannot be typed into, so that the screen always shows what the traverse computes with.
+TEST_F(TraverseWindow, AddedRowsStayEditableAndComputeReadsThem) {
+    window.show();
+    click(window, QStringLiteral("Button1"));
+    clickTimes("Button2", 2);
+    for (const RowDesign& row : tasks::traverse::rows())
+        for (std::string_view name : {row.name, row.angle, row.leg})
+            EXPECT_FALSE(window.findChild<QLineEdit*>(qt(name))->isReadOnly()) << std::string(name);
+
+    // Row №1's angle typed as 200 after its add: the field shows it and the computation takes it.
+    typeAsUser("Edit8", QStringLiteral("200"));
+    EXPECT_EQ(controlText(window, QStringLiteral("Edit8")), QStringLiteral("200"));
+    click(window, QStringLiteral("Button3"));
+    EXPECT_NE(reportText(window), sampleReport().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// Whatever a user changes on the screen, at whatever stage, the window computes what the screen shows, and
+// a task file saved then gives the same report when it is opened and computed: Compute reads every
+// field afresh, the rows added included.
+TEST_F(TraverseWindow, TheScreenItsComputationAndItsTaskFileAgree) {
+    enum Stage { afterStart, afterAdds, afterCompute };
+    const struct {
+        const char* control;
+        const char* text;
+        Stage stage;
+    } cases[] = {
+        {"Edit8", "200", afterAdds},         {"Edit71", "5600", afterCompute},    {"Edit10", "X", afterAdds},
+        {"Edit70", "105,6", afterStart},     {"Edit70", "105,6", afterAdds},      {"Edit2", "4624396,3", afterStart},
+        {"Edit68", "4612007,9", afterAdds},  {"Edit73", "4612003,1", afterCompute}, {"Edit75", "269,9", afterCompute},
+        {"Edit76", "5500,4", afterStart},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sample = folder.filePath(QStringLiteral("sample.gtask"));
+    window.saveTaskFile(sample);
+    window.show();
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " at stage " + std::to_string(c.stage));
+        // The sample texts again, and Idle.
+        window.openTaskFile(sample);
+
+        click(window, QStringLiteral("Button1"));
+        if (c.stage == afterStart) typeAsUser(c.control, QString::fromUtf8(c.text));
+        clickTimes("Button2", 2);
+        if (c.stage == afterAdds) typeAsUser(c.control, QString::fromUtf8(c.text));
+        click(window, QStringLiteral("Button3"));
+        if (c.stage == afterCompute) typeAsUser(c.control, QString::fromUtf8(c.text));
+        EXPECT_EQ(controlText(window, QString::fromLatin1(c.control)), QString::fromUtf8(c.text));
+        window.clearReport();
+        click(window, QStringLiteral("Button3"));
+        const QString computed = reportText(window);
+        EXPECT_NE(computed, sampleReport().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+        const QString path = folder.filePath(QStringLiteral("task%1.gtask").arg(++file));
+        window.saveTaskFile(path);
+        windows::TraverseWindow reopened;
+        reopened.setDecimalSeparator(QStringLiteral(","));
+        reopened.openTaskFile(path);
+        click(reopened, QStringLiteral("Button3"));
+        EXPECT_EQ(reportText(reopened), computed);
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// A traverse of at least one add that no task file holds yet is not thrown away without a word: every way
+// of closing the window asks, and "Нет" keeps the window with everything in it. The window has no menu item
+// of its own to close it; the close command is the one an "Exit" item would carry.
+TEST_F(TraverseWindow, ClosingAsksWhileAddsAreUnsaved) {
+    class Closable : public windows::TraverseWindow {
+    public:
+        using windows::TraverseWindow::perform;
+    };
+    const struct {
+        const char* name;
+        std::function<void(Closable&)> close;
+    } routes[] = {
+        {"close()", [](Closable& w) { w.close(); }},
+        {"close command", [](Closable& w) { w.perform(survey::Command::closeWindow); }},
+        {"title bar", [](Closable& w) { w.windowHandle()->close(); }},
+    };
+    const QString question = QStringLiteral("Закрыть окно? Введённые пункты хода будут сброшены.");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        RecordingDialogs answers;
+        Closable traverse;
+        traverse.setDecimalSeparator(QStringLiteral(","));
+        const auto shownRows = [&traverse] {
+            int count = 0;
+            for (const RowDesign& row : tasks::traverse::rows())
+                count += traverse.findChild<QWidget*>(qt(row.label))->isHidden() ? 0 : 1;
+            return count;
+        };
+
+        // Started, nothing added: closed without a question.
+        traverse.show();
+        click(traverse, QStringLiteral("Button1"));
+        route.close(traverse);
+        EXPECT_TRUE(answers.questions.isEmpty());
+        EXPECT_FALSE(traverse.isVisible());
+
+        // Two adds and a computation: "Нет" keeps it all.
+        traverse.show();
+        click(traverse, QStringLiteral("Button1"));
+        click(traverse, QStringLiteral("Button2"));
+        click(traverse, QStringLiteral("Button2"));
+        click(traverse, QStringLiteral("Button3"));
+        const QString report = reportText(traverse);
+        answers.answer = false;
+        route.close(traverse);
+        EXPECT_EQ(answers.questions, QStringList{question});
+        EXPECT_TRUE(traverse.isVisible());
+        EXPECT_EQ(shownRows(), 2);
+        EXPECT_EQ(reportText(traverse), report);
+        EXPECT_FALSE(traverse.findChild<QWidget*>(QStringLiteral("Button3"))->isHidden());
+
+        // "Да" closes it, and the traverse is reset as ever.
+        answers.answer = true;
+        route.close(traverse);
+        EXPECT_EQ(answers.questions.size(), 2);
+        EXPECT_FALSE(traverse.isVisible());
+        EXPECT_EQ(shownRows(), 0);
+        EXPECT_TRUE(reportText(traverse).isEmpty());
+
+        // Saved: no question, until the next add.
+        const QString path = folder.filePath(QStringLiteral("ход.gtask"));
+        traverse.show();
+        click(traverse, QStringLiteral("Button1"));
+        click(traverse, QStringLiteral("Button2"));
+        traverse.saveTaskFile(path);
+        route.close(traverse);
+        EXPECT_EQ(answers.questions.size(), 2);
+        EXPECT_FALSE(traverse.isVisible());
+
+        traverse.show();
+        traverse.openTaskFile(path);
+        EXPECT_EQ(shownRows(), 1);
+        route.close(traverse);
+        EXPECT_EQ(answers.questions.size(), 2);
+        EXPECT_FALSE(traverse.isVisible());
+
+        traverse.show();
+        traverse.openTaskFile(path);
+        click(traverse, QStringLiteral("Button2"));
+        answers.answer = false;
+        route.close(traverse);
+        EXPECT_EQ(answers.questions.size(), 3);
+        EXPECT_TRUE(traverse.isVisible());
+        click(traverse, QStringLiteral("Button4"));
+        route.close(traverse);
+        EXPECT_EQ(answers.questions.size(), 3);
+        EXPECT_FALSE(traverse.isVisible());
+        EXPECT_TRUE(answers.errors.isEmpty());
+    }
+}
 }  // namespace
 
 // The reading order: the class, the commands, the known points, the rows, the end group, the report; the
