@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "shell/application_identity.h"
@@ -60,14 +61,20 @@ std::unique_ptr<QMessageBox> newMessageBox(QWidget* parent, QMessageBox::Icon ic
     return box;
 }
 
-std::unique_ptr<QMessageBox> newReplaceQuestion(QWidget* parent, const QString& path) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, applicationTitle,
-        QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No, parent);
+std::unique_ptr<QMessageBox> newQuestion(QWidget* parent, QMessageBox::Icon icon, const QString& question) {
+    auto box = std::make_unique<QMessageBox>(icon, applicationTitle, question, QMessageBox::Yes | QMessageBox::No,
+                                             parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
     fitCaption(*box);
     return box;
+}
+
+std::unique_ptr<QMessageBox> newReplaceQuestion(QWidget* parent, const QString& path) {
+    return newQuestion(parent, QMessageBox::Warning,
+                       QStringLiteral("Файл %1 уже существует.\nЗаменить его?").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace shell

@@ -22,7 +22,9 @@ std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent, const SaveDialogSetu
 std::unique_ptr<QFileDialog> newOpenDialog(QWidget* parent, const QStringList& filters);
 // A box with the application's title as caption and an OK button, wide enough for its whole caption.
 std::unique_ptr<QMessageBox> newMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& message);
-// The question whether an existing file may be replaced: Yes and No, No the default.
+// A question answered "Да" or "Нет", "Нет" the default and the answer to Escape.
+std::unique_ptr<QMessageBox> newQuestion(QWidget* parent, QMessageBox::Icon icon, const QString& question);
+// The question whether an existing file may be replaced.
 std::unique_ptr<QMessageBox> newReplaceQuestion(QWidget* parent, const QString& path);
 
 }  // namespace shell

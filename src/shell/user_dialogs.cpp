@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 
 #include "shell/dialog_boxes.h"
 
@@ -44,13 +43,7 @@ public:
     }
 
     bool ask(QWidget* parent, const QString& question) override {
-        QMessageBox box(QMessageBox::Question, applicationTitle, question, QMessageBox::NoButton, parent);
-        const QAbstractButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes;
+        return newQuestion(parent, QMessageBox::Question, question)->exec() == QMessageBox::Yes;
     }
 };
 

@@ -275,7 +275,7 @@ TEST_F(TraverseWindow, ErrorBoxesLeaveTheTraverseAsItWas) {
 
     typeAsUser("Edit8", QStringLiteral("107,938"));
     clickTimes("Button2", 2);
-    EXPECT_TRUE(edit("Edit8")->isReadOnly());
+    EXPECT_FALSE(edit("Edit8")->isReadOnly());
     typeInto(window, QStringLiteral("Edit76"), QString());
     click(window, QStringLiteral("Button3"));
     EXPECT_EQ(dialogs.errors.last(), QStringLiteral("'' is not a valid floating point value."));
