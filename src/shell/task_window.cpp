@@ -516,7 +516,8 @@ void TaskWindow::saveTaskFile(const QString& path) {
     file.options = taskChoices();
     for (std::string_view control : listedControls_)
         file.fields.emplace_back(std::string(control), toUtf8(named<QLineEdit>(control)->text()));
-    file.angles = ProgramOptions::instance().taskOptions().angles;
+    // The angle format is recorded where the texts depend on it: a form with angle fields.
+    if (survey::hasAngleFields(form_)) file.angles = ProgramOptions::instance().taskOptions().angles;
     const QByteArray bytes = QByteArray::fromStdString(formats::taskFileText(file));
     if (const std::optional<WriteFailure> failure = writeFileAtomically(path, bytes)) {
         userDialogs().showError(this, taskNotSaved(path, writeFailureReason(*failure)));
@@ -554,7 +555,8 @@ void TaskWindow::openTaskFile(const QString& path) {
             picture.checked[control.name] = (control.look & survey::checked) != 0;
     }
     for (const auto& [control, text] : file.fields) picture.fields[control] = text;
-    picture.options.angles = file.angles;
+    const bool angled = survey::hasAngleFields(form_);
+    if (angled) picture.options.angles = file.angles;
     auto choices = readTaskChoices(file, picture);
     if (const std::string* error = std::get_if<std::string>(&choices)) {
         userDialogs().showError(this, taskNotOpened(path, *error));
@@ -575,7 +577,7 @@ void TaskWindow::openTaskFile(const QString& path) {
     // The texts a catalogue name filled in are the file's now.
     std::ranges::fill(stationFills_, StationFill{});
     taskFilePath_ = path;
-    if (ProgramOptions::instance().taskOptions().angles != file.angles) {
+    if (angled && ProgramOptions::instance().taskOptions().angles != file.angles) {
         ProgramOptions::instance().setDmsAngles(file.angles == survey::AngleFormat::dms);
         userDialogs().showMessage(this, anglesSwitched(file.angles));
     }

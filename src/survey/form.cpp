@@ -15,6 +15,10 @@ std::vector<FieldDesign> listedFields(const Form& form) {
     return fields;
 }
 
+bool hasAngleFields(const Form& form) {
+    return std::ranges::any_of(form.controls, [](const Control& control) { return (control.look & angleField) != 0; });
+}
+
 const Control* findControl(const Form& form, std::string_view name) {
     const auto found = std::ranges::find(form.controls, name, &Control::name);
     return found == form.controls.end() ? nullptr : &*found;

@@ -145,6 +145,9 @@ struct FieldDesign {
 // The form's fields in the order of the field list.
 std::vector<FieldDesign> listedFields(const Form& form);
 
+// Whether any field of the form holds an angle, so that its texts depend on the angle format.
+bool hasAngleFields(const Form& form);
+
 // The control of that name; nothing when the form has none.
 const Control* findControl(const Form& form, std::string_view name);
 

@@ -351,6 +351,18 @@ TEST(TaskFile, OpeningAFileOfTheOtherAngleFormatSwitchesTheOption) {
     EXPECT_FALSE(options.dmsAngles());
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Углы в файле задачи записаны в градусах с долями: "
                                                            "параметр «Углы в градусах, минутах и секундах» выключен.")});
+
+    // A task without angle fields: its texts have no angle format, its file records none and opening it
+    // leaves the option as it is.
+    options.setDmsAngles(true);
+    const QString linearPath = folder.filePath(QStringLiteral("linear.gtask"));
+    maker<windows::LinearIntersectionWindow>()()->saveTaskFile(linearPath);
+    EXPECT_FALSE(fileBytes(linearPath).contains("\"angles\""));
+    dialogs.messages.clear();
+    maker<windows::LinearIntersectionWindow>()()->openTaskFile(linearPath);
+    EXPECT_TRUE(options.dmsAngles());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    options.setDmsAngles(false);
 }
 
 TEST(TaskFile, TheMenuItemsAskForAPathAndCancellingDoesNothing) {
