@@ -24,6 +24,15 @@ QRect keptOnScreen(QRect frame, const QRect& available) {
     return frame;
 }
 
+
+// The frame of a top-level window from its platform window's margins: QWidget::frameGeometry() can lag
+// behind the window manager's frame (on X11 it has been seen to pair the frame's corner with the client
+// area's size).
+QMargins frameMargins(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
 }  // namespace
 
 void centreOnScreen(QWidget* window) {
@@ -48,13 +57,21 @@ QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& si
     return keptOnScreen(QRect(corners.front(), size), available).topLeft();
 }
 
+void keepOnScreen(QWidget* window) {
+    const QScreen* screen = screenOf(window);
+    if (screen == nullptr || !window->isVisible()) return;
+    const QMargins frame = frameMargins(window);
+    const QRect outer = window->geometry().marginsAdded(frame);
+    const QRect kept = keptOnScreen(outer, screen->availableGeometry());
+    // Moved by the difference, so that it does not matter whether the platform takes move() for the
+    // frame's corner or the client area's: pos() is in the same terms.
+    if (kept != outer) window->move(window->pos() + (kept.topLeft() - outer.topLeft()));
+}
+
 void placeBeside(QWidget* window, const QWidget* anchor) {
     const QScreen* screen = screenOf(anchor);
     if (screen == nullptr) return;
-    // The frame from the platform window's margins: QWidget::frameGeometry() can lag behind the window
-    // manager's frame (on X11 it has been seen to pair the frame's corner with the client area's size).
-    const QWindow* handle = anchor->windowHandle();
-    const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QMargins frame = frameMargins(anchor);
     const QRect anchorFrame = anchor->geometry().marginsAdded(frame);
     const QSize frameSize = window->size().grownBy(frame);
     const QPoint corner = besideAnchor(screen->availableGeometry(), anchorFrame, frameSize);

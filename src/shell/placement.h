@@ -17,6 +17,10 @@ void centreOnScreen(QWidget* window);
 // right kept on the screen, over its right part: the anchor's left part stays in sight.
 QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& size);
 
+// Moves a shown top-level window as little as it takes for its frame to lie on its screen's available area
+// (its top-left corner kept where it is larger than that).
+void keepOnScreen(QWidget* window);
+
 // Moves a top-level window not shown yet beside `anchor`, a shown top-level window; the window's frame
 // is taken to be as wide as the anchor's.
 void placeBeside(QWidget* window, const QWidget* anchor);

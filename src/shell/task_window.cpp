@@ -351,6 +351,8 @@ void TaskWindow::fitAngleFields() {
     layout()->activate();
     if (width() != newWidth) resize(newWidth, height());
     fitReportToClient();
+    // A window grown at the screen's edge comes back onto the screen.
+    keepOnScreen(this);
 }
 
 void TaskWindow::showVariant(int variant) {
