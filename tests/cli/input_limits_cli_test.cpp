@@ -11,8 +11,17 @@ namespace {
 
 using testing_support::runScript;
 
-// The script's run of $CLI under a 300 MB address-space limit and a time limit.
-std::string bounded(const std::string& run) { return "(ulimit -v 300000; timeout 60 " + run + ")"; }
+// The script's run of $CLI under a memory limit and a time limit: 300 MB of address space, or, where
+// AddressSanitizer reserves far more address space than that for itself, 600 MB of resident memory, which
+// it watches itself (its quarantine of freed memory made small, so that it does not count).
+std::string bounded(const std::string& run) {
+#ifdef GEOTASKS_SANITIZED
+    const std::string limit = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16:hard_rss_limit_mb=600\"";
+#else
+    const std::string limit = "ulimit -v 300000";
+#endif
+    return "(" + limit + "; timeout 60 " + run + ")";
+}
 
 TEST(InputLimitsCli, InputWithoutLineEndsOrEndEndsWithItsReason) {
     const struct {
