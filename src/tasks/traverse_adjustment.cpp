@@ -151,9 +151,9 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     const std::size_t legCount = static_cast<std::size_t>(sides);
     Adjustment computed;
 
-    // The traverse as its fields show it now: the rows the adds revealed (which the window no longer lets
-    // anyone edit), the initial point's angle, the end point's angle, the last leg and the known points, so
-    // that a computation and a task file of the same screen always agree. Each text is read through its
+    // The traverse as its fields show it now: the rows the adds revealed, as they read now, the initial
+    // point's angle, the end point's angle, the last leg and the known points, so that a computation and a
+    // task file of the same screen always agree. Each text is read through its
     // field, so that a bad one is named with it.
     std::vector<std::string_view> angleFields{fields::initialAngle.name};
     std::vector<std::string_view> legFields;

@@ -37,7 +37,7 @@ void addPoint(survey::TaskPicture& picture, TraverseState& traverse);
 
 // "Вычисление": the simple adjustment of the entered traverse and its N + 7 report lines. It takes the
 // traverse as the fields show it now: the rows the adds revealed, the initial and end points' angles, the
-// last leg and the known coordinates, all read afresh every time (the window keeps added rows read-only).
+// last leg and the known coordinates, all read afresh every time.
 void compute(survey::TaskPicture& picture, TraverseState& traverse);
 
 // "Сброс": back to Idle with empty lists; the bearings and sums keep their values until the next Start.

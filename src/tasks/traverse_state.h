@@ -9,8 +9,8 @@
 
 // What the traverse window keeps between its commands. The traverse as the user entered it is kept apart
 // from what the last computation derived from it, so that a further add or a second computation works on
-// the entries and never on adjusted values. Compute reads the entered rows from their fields, which the
-// window keeps read-only once added: what it computes is what the window shows.
+// the entries and never on adjusted values. Compute reads the entered rows from their fields as they stand:
+// what it computes is what the window shows.
 namespace tasks::traverse {
 
 // Which commands the window offers: Idle "Начало"; Started "Добавить пункт"; Entering also "Вычисление".

@@ -463,8 +463,8 @@ TEST(TraverseCompute, StopsWithoutAReportLineAndKeepsTheTraverse) {
 }
 
 // Compute takes the traverse as its fields show it at that moment: a text changed after Start or after an
-// add (which the window allows only outside the added rows) computes as if it had been there from the
-// start, which is also what a task file of that screen replays.
+// add computes as if it had been there from the start, which is also what a task file of that screen
+// replays.
 TEST(TraverseCompute, TakesTheTraverseAsTheFieldsShowItNow) {
     struct Case {
         const char* control;
@@ -474,7 +474,7 @@ TEST(TraverseCompute, TakesTheTraverseAsTheFieldsShowItNow) {
     const Case cases[]{
         {"Edit70", "105,6", 0},   // the initial point's angle, after Start
         {"Edit70", "105,6", 2},   // ... and after the adds
-        {"Edit8", "200", 1},      // a row's angle after its add (a core picture has no read-only rows)
+        {"Edit8", "200", 1},      // a row's angle after its add
         {"Edit71", "5544,9", 2},  // a row's leg after its add
         {"Edit7", "Лужки-2", 2},  // a row's name
         {"Edit2", "4624396,3", 0},   // the start-direction point

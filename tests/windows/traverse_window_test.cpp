@@ -306,8 +306,8 @@ TEST_F(TraverseWindow, SaveAsOffersTheDesignedFileAndSaveRewritesIt) {
 }
 
 
-// Each add takes its row's texts: from then until Reset the row shows them read-only, greyed like a
-// field that cannot be typed into, so that the screen always shows what the traverse computes with.
+// An add reveals its row, which stays editable: the surveyor types the row's own texts there, and
+// Compute takes them as they stand, so that the screen always shows what the traverse computes with.
 TEST_F(TraverseWindow, AddedRowsStayEditableAndComputeReadsThem) {
     window.show();
     click(window, QStringLiteral("Button1"));
