@@ -62,7 +62,8 @@ std::string failureReason(const FileReadFailure& failure, std::size_t limit) {
         case FileReadFailure::Kind::folder: return "это папка";
         case FileReadFailure::Kind::notRegular: return "это не обычный файл";
         case FileReadFailure::Kind::tooLarge:
-            return "файл больше " + std::to_string(limit / (1024 * 1024)) + " МБ";
+            // A no-break space keeps the number with its unit when a message box wraps the line.
+            return "файл больше " + std::to_string(limit / (1024 * 1024)) + "\u00A0МБ";
         case FileReadFailure::Kind::system: break;
     }
     return systemErrorReason(failure.error, Access::reading);

@@ -1,7 +1,9 @@
 #include "shell/task_chooser.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
 
 #include "shell/application_identity.h"
@@ -60,12 +62,28 @@ void TaskChooser::showTaskWindow(std::size_t index) {
     if (window == nullptr) return;
     // Shown the first time, a window goes beside the chooser rather than over it; after that it stays
     // wherever the user leaves it.
-    if (placed_.insert(window).second) placeBeside(window, this);
+    if (std::ranges::find(shown_, window) == shown_.end()) {
+        shown_.push_back(window);
+        placeBeside(window, this);
+    }
+    const bool closed = !window->isVisible();
     // A minimised window comes back as it was before it was minimised (maximised stays maximised).
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
+    // A window that grew while it was closed (its angle fields widened) comes back whole onto the screen.
+    if (closed) keepOnScreen(window);
     window->raise();
     window->activateWindow();
+}
+
+void TaskChooser::closeEvent(QCloseEvent* event) {
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if ((*it)->isVisible() && !(*it)->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void TaskChooser::showEvent(QShowEvent* event) {

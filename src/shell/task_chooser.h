@@ -2,7 +2,7 @@
 
 #include <QWidget>
 #include <functional>
-#include <set>
+#include <vector>
 
 class QRadioButton;
 
@@ -23,14 +23,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the main window ends the program: the task windows close first, the last shown first, and a
+    // window that will not close (the traverse, when the user keeps its points) keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showTaskWindow(std::size_t index);
 
     TaskWindows windows_;
     bool centred_ = false;
-    // The windows placed beside the chooser when first shown.
-    std::set<QWidget*> placed_;
+    // The windows shown so far, in the order of their first showing; each was placed beside the chooser then.
+    std::vector<QWidget*> shown_;
 };
 
 }  // namespace shell

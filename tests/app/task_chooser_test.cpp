@@ -152,6 +152,34 @@ TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 }
 
+// Closing the main window closes the task windows first: a traverse whose points the user keeps ("Нет")
+// keeps the whole program open, the main window included; "Да" lets everything close.
+TEST(TaskChooser, ClosingTheMainWindowAsksForAnUnsavedTraverseFirst) {
+    RecordingDialogs dialogs;
+    app::ProgramWindows windows;
+    windows.chooser().show();
+    QTest::mouseClick(chooser(windows, 2), Qt::LeftButton);
+    QTest::mouseClick(chooser(windows, 5), Qt::LeftButton);
+    windows::TraverseWindow& traverse = windows.traverse();
+    traverse.setDecimalSeparator(QStringLiteral(","));
+    click(traverse, QStringLiteral("Button1"));
+    click(traverse, QStringLiteral("Button2"));
+
+    dialogs.answer = false;
+    EXPECT_FALSE(windows.chooser().close());
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(windows.chooser().isVisible());
+    EXPECT_TRUE(traverse.isVisible());
+    EXPECT_TRUE(windows.resection().isVisible());
+
+    dialogs.answer = true;
+    EXPECT_TRUE(windows.chooser().close());
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_FALSE(windows.chooser().isVisible());
+    EXPECT_FALSE(traverse.isVisible());
+    EXPECT_FALSE(windows.resection().isVisible());
+}
+
 TEST(AboutWindow, HasItsLinesAndNoButton) {
     shell::AboutWindow about;
     // The build's version, as geotasks-cli --version prints it, shown whole.

@@ -35,8 +35,8 @@ TEST(BoundedFile, ReadsOnlyARegularFileWithinTheLimit) {
         {folder.string(), Special::refused, "это папка"},
         {(folder / "pipe").string(), Special::refused, "это не обычный файл"},
         {"/dev/zero", Special::refused, "это не обычный файл"},
-        {"/dev/zero", Special::readUpToLimit, "файл больше 4 МБ"},
-        {(folder / "large.gtask").string(), Special::refused, "файл больше 4 МБ"},
+        {"/dev/zero", Special::readUpToLimit, "файл больше 4\u00A0МБ"},
+        {(folder / "large.gtask").string(), Special::refused, "файл больше 4\u00A0МБ"},
         {(folder / "missing.gtask").string(), Special::refused, "файл не найден"},
         {(folder / "task.gtask" / "inside").string(), Special::refused, "в пути к файлу не папка"},
     };

@@ -279,7 +279,7 @@ TEST(TaskFile, OnlyARegularFileOfATaskFilesSizeIsRead) {
         {folder.path(), QStringLiteral("это папка")},
         {pipe, QStringLiteral("это не обычный файл")},
         {QStringLiteral("/dev/zero"), QStringLiteral("это не обычный файл")},
-        {large, QStringLiteral("файл больше 4 МБ")},
+        {large, QStringLiteral("файл больше 4\u00A0МБ")},
     };
     const auto window = maker<windows::ResectionWindow>()();
     for (const auto& [path, reason] : cases) {
