@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkgconf
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
+  libdxflib-dev python3-ezdxf
   libeigen3-dev libboost-math-dev
   qt6-translations-l10n
   libgtest-dev googletest libbenchmark-dev

@@ -10,6 +10,7 @@
 #include "survey/acceptance_checks.h"
 #include "survey/control_map.h"
 #include "survey/form.h"
+#include "survey/network_plan.h"
 #include "survey/real.h"
 #include "survey/result.h"
 #include "survey/task_options.h"
@@ -47,6 +48,8 @@ public:
     // The least-squares adjustment of the last command, or why it could not be made; absent when it made
     // none (the option off, or nothing computed).
     std::optional<adjustment::AdjustmentOutcome> adjustment;
+    // What the last command measured and found, for its plan; absent when it computed nothing.
+    std::optional<NetworkPlan> plan;
     // The figures of the last command, recorded beside its report lines; empty when it computed nothing.
     Result result;
 

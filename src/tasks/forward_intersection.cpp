@@ -187,18 +187,18 @@ void compute(survey::TaskPicture& picture) {
     // The angles measured: at the stations in forward mode, the two at P as typed in combined mode.
     addLeastSquares(report, picture, [&] {
         const double sigma = accuracyField(picture, fields::angleError);
-        adjustment::Network network;
-        const auto a = addStation(network, picture, fields::stationAName, xA, yA);
-        const auto b = addStation(network, picture, fields::stationBName, xB, yB);
-        const auto c = addStation(network, picture, fields::stationCName, xC, yC);
-        const auto p = addMeanOfSolutions(network, picture, fields::pointName, x1, y1, x2, y2);
-        if (combined) addTriangleAngle(network, "Угол APB", p, a, b, double(omega), sigma);
-        else addTriangleAngle(network, "Угол PAB", a, p, b, double(alpha), sigma);
-        addTriangleAngle(network, "Угол AВP", b, a, p, double(beta), sigma);
-        addTriangleAngle(network, "Угол PBC", b, p, c, double(gamma), sigma);
-        if (combined) addTriangleAngle(network, "Угол PCB", p, b, c, double(phi), sigma);
-        else addTriangleAngle(network, "Угол BCP", c, b, p, double(delta), sigma);
-        return network;
+        survey::NetworkPlan plan;
+        const auto a = addStation(plan.network, picture, fields::stationAName, xA, yA);
+        const auto b = addStation(plan.network, picture, fields::stationBName, xB, yB);
+        const auto c = addStation(plan.network, picture, fields::stationCName, xC, yC);
+        const auto p = addMeanOfSolutions(plan, picture, fields::pointName, x1, y1, x2, y2);
+        if (combined) addTriangleAngle(plan.network, "Угол APB", p, a, b, double(omega), sigma);
+        else addTriangleAngle(plan.network, "Угол PAB", a, p, b, double(alpha), sigma);
+        addTriangleAngle(plan.network, "Угол AВP", b, a, p, double(beta), sigma);
+        addTriangleAngle(plan.network, "Угол PBC", b, p, c, double(gamma), sigma);
+        if (combined) addTriangleAngle(plan.network, "Угол PCB", p, b, c, double(phi), sigma);
+        else addTriangleAngle(plan.network, "Угол BCP", c, b, p, double(delta), sigma);
+        return plan;
     });
     std::move(report).appendTo(picture);
 }

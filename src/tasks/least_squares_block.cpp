@@ -101,6 +101,7 @@ void addStatistics(std::vector<std::string>& lines, const Adjustment& adjusted, 
 }  // namespace
 
 double accuracyField(const survey::TaskPicture& picture, std::string_view control) {
+    if (!picture.options.leastSquares) return 1;
     const Real value = picture.number(control);
     if (!(value > 0) || !std::isfinite(value))
         throw survey::FieldReadError(std::string(survey::notPositiveSigma), std::string(control));
@@ -112,9 +113,10 @@ adjustment::PointId addStation(adjustment::Network& network, const survey::TaskP
     return network.addFixedPoint(picture.text(nameField.name), {double(x), double(y)});
 }
 
-adjustment::PointId addMeanOfSolutions(adjustment::Network& network, const survey::TaskPicture& picture,
+adjustment::PointId addMeanOfSolutions(survey::NetworkPlan& plan, const survey::TaskPicture& picture,
                                        survey::Field nameField, Real x1, Real y1, Real x2, Real y2) {
-    return network.addUnknownPoint(picture.text(nameField.name), {double((x1 + x2) / 2), double((y1 + y2) / 2)});
+    plan.solutions = survey::TwoSolutions{{double(x1), double(y1)}, {double(x2), double(y2)}};
+    return plan.network.addUnknownPoint(picture.text(nameField.name), {double((x1 + x2) / 2), double((y1 + y2) / 2)});
 }
 
 void addTriangleAngle(adjustment::Network& network, std::string name, adjustment::PointId station,
@@ -155,14 +157,24 @@ std::vector<std::string> leastSquaresLines(const adjustment::AdjustmentOutcome& 
 }
 
 void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
-                     const std::function<adjustment::Network()>& makeNetwork, StartComparison comparison) {
-    if (!picture.options.leastSquares) return;
-    adjustment::Network network = makeNetwork();
+                     const std::function<survey::NetworkPlan()>& makePlan, StartComparison comparison) {
+    if (!picture.options.leastSquares) {
+        const survey::FaultFlagsKept kept;
+        try {
+            picture.plan = makePlan();
+        } catch (const survey::CommandError&) {
+            // A fault still pending stops the command when its report is added, whatever the plan.
+        }
+        return;
+    }
+    survey::NetworkPlan plan = makePlan();
     const survey::FaultFlagsKept kept;
-    adjustment::AdjustmentOutcome outcome = adjustment::adjust(network);
-    for (std::string& line : leastSquaresLines(outcome, network, picture.separator, picture.options.angles, comparison))
+    adjustment::AdjustmentOutcome outcome = adjustment::adjust(plan.network);
+    for (std::string& line :
+         leastSquaresLines(outcome, plan.network, picture.separator, picture.options.angles, comparison))
         report.add(std::move(line));
     picture.adjustment = std::move(outcome);
+    picture.plan = std::move(plan);
 }
 
 }  // namespace tasks

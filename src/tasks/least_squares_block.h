@@ -14,7 +14,8 @@
 namespace tasks {
 
 // A field that gives the adjustment an a-priori standard deviation: read as a number (a text that is not
-// one is the usual error box on the field), and refused with the field named unless it is positive.
+// one is the usual error box on the field), and refused with the field named unless it is positive. With
+// the least-squares option off the network is formed for the plan alone and the field is not read.
 double accuracyField(const survey::TaskPicture& picture, std::string_view control);
 
 // A known station of a task's network, named by the text of its name field.
@@ -22,8 +23,8 @@ adjustment::PointId addStation(adjustment::Network& network, const survey::TaskP
                                survey::Field nameField, Real x, Real y);
 
 // The point a fix determines, named by the text of its name field and started at the mean of the task's two
-// solutions.
-adjustment::PointId addMeanOfSolutions(adjustment::Network& network, const survey::TaskPicture& picture,
+// solutions, which the plan keeps.
+adjustment::PointId addMeanOfSolutions(survey::NetworkPlan& plan, const survey::TaskPicture& picture,
                                        survey::Field nameField, Real x1, Real y1, Real x2, Real y2);
 
 // Adds the angle of a triangle at `station` between two other points whichever way it turns there: the
@@ -36,12 +37,13 @@ void addTriangleAngle(adjustment::Network& network, std::string name, adjustment
 // positions are the simple coordinates.
 enum class StartComparison { none, simpleTraverse };
 
-// With the least-squares option on: forms the network (reading the accuracy fields, which may stop the
-// command), adjusts it, adds the block after the report's lines so far and keeps the adjustment in the
-// picture. With the option off, does nothing. The adjustment leaves no arithmetic fault behind; when it
-// cannot be made the block says why and the task's own lines stay as they are.
+// Forms the task's network and keeps it in the picture for the plan. With the least-squares option on, the
+// network's accuracy fields are read (which may stop the command), and it is adjusted: the block is added
+// after the report's lines so far and the adjustment kept in the picture. With the option off nothing else
+// happens, and a network that cannot be formed is simply no plan. Neither leaves an arithmetic fault
+// behind; when the adjustment cannot be made the block says why and the task's own lines stay as they are.
 void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
-                     const std::function<adjustment::Network()>& makeNetwork,
+                     const std::function<survey::NetworkPlan()>& makePlan,
                      StartComparison comparison = StartComparison::none);
 
 // The block's lines for an outcome, in the picture's decimal separator and angle format.

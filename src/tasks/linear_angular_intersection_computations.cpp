@@ -73,20 +73,20 @@ struct Outcome {
     Measured measured;
 };
 
-adjustment::Network measuredNetwork(const TaskPicture& picture, const Stations& s, const Outcome& outcome) {
+survey::NetworkPlan measuredPlan(const TaskPicture& picture, const Stations& s, const Outcome& outcome) {
     const double angleSigma = accuracyField(picture, fields::angleError);
     const double distanceSigma = accuracyField(picture, fields::distanceError);
-    adjustment::Network network;
-    const auto a = addStation(network, picture, fields::stationAName, s.xA, s.yA);
-    const auto b = addStation(network, picture, fields::stationBName, s.xB, s.yB);
-    const auto p = addMeanOfSolutions(network, picture, fields::pointName, outcome.first.x, outcome.first.y,
+    survey::NetworkPlan plan;
+    const auto a = addStation(plan.network, picture, fields::stationAName, s.xA, s.yA);
+    const auto b = addStation(plan.network, picture, fields::stationBName, s.xB, s.yB);
+    const auto p = addMeanOfSolutions(plan, picture, fields::pointName, outcome.first.x, outcome.first.y,
                                       outcome.second.x, outcome.second.y);
     const Measured& measured = outcome.measured;
-    network.addDistance("Расстояние АР", a, p, double(measured.distanceA), distanceSigma);
-    addTriangleAngle(network, "Угол РАВ", a, p, b, double(measured.angleA), angleSigma);
-    if (measured.distanceB) network.addDistance("Расстояние ВР", b, p, double(*measured.distanceB), distanceSigma);
-    if (measured.angleB) addTriangleAngle(network, "Угол РВА", b, p, a, double(*measured.angleB), angleSigma);
-    return network;
+    plan.network.addDistance("Расстояние АР", a, p, double(measured.distanceA), distanceSigma);
+    addTriangleAngle(plan.network, "Угол РАВ", a, p, b, double(measured.angleA), angleSigma);
+    if (measured.distanceB) plan.network.addDistance("Расстояние ВР", b, p, double(*measured.distanceB), distanceSigma);
+    if (measured.angleB) addTriangleAngle(plan.network, "Угол РВА", b, p, a, double(*measured.angleB), angleSigma);
+    return plan;
 }
 
 // The agreement check on the class label, then the report: title, stations with their measurements,
@@ -121,7 +121,7 @@ void checkAndReport(TaskPicture& picture, const Stations& s, const Outcome& outc
         return std::vector<survey::Check>{survey::intersectionAngleCheck(
             "intersection_angle", "Угол засечки по АВ", survey::angleAt(p, {s.xA, s.yA}, {s.xB, s.yB}))};
     });
-    addLeastSquares(report, picture, [&] { return measuredNetwork(picture, s, outcome); });
+    addLeastSquares(report, picture, [&] { return measuredPlan(picture, s, outcome); });
     std::move(report).appendTo(picture);
 }
 

@@ -128,15 +128,15 @@ void compute(survey::TaskPicture& picture) {
     });
     addLeastSquares(report, picture, [&] {
         const double sigma = accuracyField(picture, fields::distanceError);
-        adjustment::Network network;
-        const auto a = addStation(network, picture, fields::stationAName, xA, yA);
-        const auto b = addStation(network, picture, fields::stationBName, xB, yB);
-        const auto c = addStation(network, picture, fields::stationCName, xC, yC);
-        const auto p = addMeanOfSolutions(network, picture, fields::pointName, first.x, first.y, second.x, second.y);
-        network.addDistance("Расстояние АР", a, p, double(dA), sigma);
-        network.addDistance("Расстояние ВР", b, p, double(dB), sigma);
-        network.addDistance("Расстояние СР", c, p, double(dC), sigma);
-        return network;
+        survey::NetworkPlan plan;
+        const auto a = addStation(plan.network, picture, fields::stationAName, xA, yA);
+        const auto b = addStation(plan.network, picture, fields::stationBName, xB, yB);
+        const auto c = addStation(plan.network, picture, fields::stationCName, xC, yC);
+        const auto p = addMeanOfSolutions(plan, picture, fields::pointName, first.x, first.y, second.x, second.y);
+        plan.network.addDistance("Расстояние АР", a, p, double(dA), sigma);
+        plan.network.addDistance("Расстояние ВР", b, p, double(dB), sigma);
+        plan.network.addDistance("Расстояние СР", c, p, double(dC), sigma);
+        return plan;
     });
     std::move(report).appendTo(picture);
 }

@@ -131,16 +131,16 @@ void compute(survey::TaskPicture& picture) {
     // The three angles at P, each turned clockwise from the first station to the second.
     addLeastSquares(report, picture, [&] {
         const double sigma = accuracyField(picture, fields::angleError);
-        adjustment::Network network;
-        const auto a = addStation(network, picture, fields::stationAName, xA, yA);
-        const auto b = addStation(network, picture, fields::stationBName, xB, yB);
-        const auto c = addStation(network, picture, fields::stationCName, xC, yC);
-        const auto e = addStation(network, picture, fields::stationEName, xE, yE);
-        const auto p = addMeanOfSolutions(network, picture, fields::pointName, x1, y1, x2, y2);
-        network.addAngle("Угол А", p, a, b, double(alpha), sigma);
-        network.addAngle("Угол В", p, b, c, double(beta), sigma);
-        network.addAngle("Угол G", p, c, e, double(gamma), sigma);
-        return network;
+        survey::NetworkPlan plan;
+        const auto a = addStation(plan.network, picture, fields::stationAName, xA, yA);
+        const auto b = addStation(plan.network, picture, fields::stationBName, xB, yB);
+        const auto c = addStation(plan.network, picture, fields::stationCName, xC, yC);
+        const auto e = addStation(plan.network, picture, fields::stationEName, xE, yE);
+        const auto p = addMeanOfSolutions(plan, picture, fields::pointName, x1, y1, x2, y2);
+        plan.network.addAngle("Угол А", p, a, b, double(alpha), sigma);
+        plan.network.addAngle("Угол В", p, b, c, double(beta), sigma);
+        plan.network.addAngle("Угол G", p, c, e, double(gamma), sigma);
+        return plan;
     });
     std::move(report).appendTo(picture);
 }

@@ -147,15 +147,16 @@ void recordResult(survey::Result& result, const Texts& texts, const Adjustment& 
 // their simple coordinates. A closed traverse returns to its initial point, and its last angle turns to
 // the direction of the start line carried on through the initial point: it is taken as the angle to the
 // start-direction point, half a turn less.
-adjustment::Network traverseNetwork(const survey::TaskPicture& picture, const std::vector<std::string>& names,
-                                    const std::vector<Real>& measuredAngles, const std::vector<Real>& legs,
-                                    const std::vector<survey::PlanePoint>& points) {
+survey::NetworkPlan traversePlan(const survey::TaskPicture& picture, const std::vector<std::string>& names,
+                                 const std::vector<Real>& measuredAngles, const std::vector<Real>& legs,
+                                 const std::vector<survey::PlanePoint>& points, const Adjustment& computed) {
     const auto known = [&picture](survey::Field x, survey::Field y) {
         return adjustment::PlanePoint{double(picture.number(x)), double(picture.number(y))};
     };
     const bool closed = picture.isChecked(closedShape);
     const survey::TraverseAccuracy& accuracy = picture.options.traverseAccuracy;
-    adjustment::Network network;
+    survey::NetworkPlan plan;
+    adjustment::Network& network = plan.network;
     const auto startDirection = network.addFixedPoint(picture.text(fields::startDirectionName),
                                                       known(fields::startDirectionX, fields::startDirectionY));
     const auto initial = network.addFixedPoint(picture.text(fields::initialName), known(fields::initialX, fields::initialY));
@@ -185,7 +186,9 @@ adjustment::Network traverseNetwork(const survey::TaskPicture& picture, const st
         network.addDistance("Сторона " + nameOf(stations[k + 1]) + "-" + nameOf(stations[k + 2]), stations[k + 1],
                             stations[k + 2], metres, sigma);
     }
-    return network;
+    plan.course = survey::TraverseCourse{
+        std::move(stations), {double(computed.misclosureX), double(computed.misclosureY)}};
+    return plan;
 }
 
 }  // namespace
@@ -309,7 +312,8 @@ void compute(survey::TaskPicture& picture, TraverseState& traverse) {
                                       computed.misclosureY, computed.perimeter,
                                       relativeErrorDenominator(chosenClass(picture).error));
     });
-    addLeastSquares(report, picture, [&] { return traverseNetwork(picture, names, measuredAngles, legs, points); },
+    addLeastSquares(report, picture,
+                    [&] { return traversePlan(picture, names, measuredAngles, legs, points, computed); },
                     StartComparison::simpleTraverse);
     traverse.adjustment = std::move(computed);
     std::move(report).appendTo(picture);

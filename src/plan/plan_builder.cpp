@@ -1,0 +1,214 @@
+#include "plan/plan_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace plan {
+namespace {
+
+using adjustment::PointId;
+
+// The share of the map area the drawing may take: the rest is room for symbols and names at its edges.
+constexpr double fillShare = 0.8;
+// Sizes on paper, in millimetres, that magnified things are drawn at.
+constexpr double insetSeparation = 12;
+constexpr double misclosureLength = 15;
+constexpr double ellipseMajor = 8;
+// Two solutions closer than this on paper cannot be told apart and go to the inset.
+constexpr double apartOnPaper = 0.3;
+// The half-length on paper of the arc that shows a measured distance, and the most it may turn.
+constexpr double arcHalfLength = 10;
+constexpr double arcHalfTurnLimit = 30;
+constexpr int ellipseVertices = 72;
+
+constexpr double degrees = 180 / std::numbers::pi;
+
+bool finite(adjustment::PlanePoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+Ground groundOf(adjustment::PlanePoint point) { return {point.x, point.y}; }
+
+double bearingOf(Ground from, Ground to) {
+    const double bearing = std::atan2(to.y - from.y, to.x - from.x) * degrees;
+    return bearing < 0 ? bearing + 360 : bearing;
+}
+
+struct Bounds {
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    void add(Ground point) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    bool empty() const { return !(minX <= maxX); }
+};
+
+// The network's points as the sheet shows them, each finite one once.
+struct NetworkMarks {
+    std::vector<std::optional<Ground>> at;  // by point id; none where not finite
+
+    explicit NetworkMarks(const adjustment::Network& network) {
+        for (const adjustment::NetworkPoint& point : network.points())
+            at.push_back(finite(point.position) ? std::optional(groundOf(point.position)) : std::nullopt);
+    }
+};
+
+void addRay(PlanSheet& sheet, const NetworkMarks& marks, PointId from, PointId to) {
+    if (!marks.at[from] || !marks.at[to] || *marks.at[from] == *marks.at[to]) return;
+    const Line ray{*marks.at[from], *marks.at[to]};
+    for (const Line& drawn : sheet.rays)
+        if ((drawn.from == ray.from && drawn.to == ray.to) || (drawn.from == ray.to && drawn.to == ray.from)) return;
+    sheet.rays.push_back(ray);
+}
+
+void addObservations(PlanSheet& sheet, const adjustment::Network& network, const NetworkMarks& marks) {
+    for (const adjustment::Observation& observation : network.observations()) {
+        if (const auto* angle = std::get_if<adjustment::AngleObservation>(&observation)) {
+            addRay(sheet, marks, angle->station, angle->back);
+            addRay(sheet, marks, angle->station, angle->forward);
+        } else {
+            const auto& distance = std::get<adjustment::DistanceObservation>(observation);
+            if (!marks.at[distance.from] || !marks.at[distance.to] || !std::isfinite(distance.metres) ||
+                !(distance.metres > 0))
+                continue;
+            const Ground centre = *marks.at[distance.from];
+            const double towards = bearingOf(centre, *marks.at[distance.to]);
+            const double half =
+                std::min(arcHalfTurnLimit, sheet.groundMetres(arcHalfLength) / distance.metres * degrees);
+            sheet.arcs.push_back({centre, distance.metres, towards - half, towards + half});
+        }
+    }
+}
+
+void addCourse(PlanSheet& sheet, const survey::TraverseCourse& course, const NetworkMarks& marks) {
+    const std::vector<PointId>& points = course.points;
+    if (points.size() < 4) return;
+    std::vector<Ground> legs;
+    for (std::size_t k = 1; k + 1 < points.size(); ++k)
+        if (marks.at[points[k]]) legs.push_back(*marks.at[points[k]]);
+    sheet.traverse.push_back(std::move(legs));
+    const auto direction = [&](PointId from, PointId to) {
+        if (marks.at[from] && marks.at[to]) sheet.directions.push_back({*marks.at[from], *marks.at[to]});
+    };
+    direction(points[0], points[1]);
+    direction(points[points.size() - 2], points[points.size() - 1]);
+
+    const std::optional<Ground> end = marks.at[points[points.size() - 2]];
+    const double fx = course.misclosure.x;
+    const double fy = course.misclosure.y;
+    if (!end || !std::isfinite(fx) || !std::isfinite(fy)) return;
+    Misclosure misclosure{*end, *end, std::hypot(fx, fy), 1};
+    const double onPaper = misclosure.length * 1000 / double(sheet.scale);
+    if (onPaper > 0 && onPaper < misclosureLength) misclosure.factor = roundFactor(misclosureLength / onPaper);
+    misclosure.tip = {end->x + fx * misclosure.factor, end->y + fy * misclosure.factor};
+    sheet.misclosure = misclosure;
+}
+
+void addSolutions(PlanSheet& sheet, const survey::TwoSolutions& solutions, const adjustment::Network& network) {
+    const auto unknown = std::find_if(network.points().begin(), network.points().end(),
+                                      [](const adjustment::NetworkPoint& point) { return !point.fixed; });
+    if (unknown == network.points().end() || !finite(unknown->position) || !finite(solutions.first) ||
+        !finite(solutions.second))
+        return;
+    Solutions drawn{unknown->name, groundOf(solutions.first), groundOf(solutions.second), groundOf(unknown->position)};
+    const double apart = std::hypot(drawn.first.x - drawn.second.x, drawn.first.y - drawn.second.y);
+    const double onPaper = apart * 1000 / double(sheet.scale);
+    if (onPaper < apartOnPaper) {
+        drawn.inInset = true;
+        drawn.factor = onPaper > 0 ? roundFactor(insetSeparation / onPaper) : 0;
+    }
+    sheet.solutions = drawn;
+}
+
+void addEllipses(PlanSheet& sheet, const adjustment::Adjustment& adjusted) {
+    double largest = 0;
+    for (const adjustment::AdjustedPoint& point : adjusted.points)
+        if (std::isfinite(point.ellipse.major)) largest = std::max(largest, point.ellipse.major);
+    const double onPaper = largest * 1000 / double(sheet.scale);
+    sheet.ellipseFactor = onPaper > 0 && onPaper < ellipseMajor ? roundFactor(ellipseMajor / onPaper) : 1;
+    for (const adjustment::AdjustedPoint& point : adjusted.points) {
+        const adjustment::ErrorEllipse& ellipse = point.ellipse;
+        if (!finite(point.position) || !std::isfinite(ellipse.major) || !std::isfinite(ellipse.minor) ||
+            !std::isfinite(ellipse.bearingDegrees) || !(ellipse.major > 0))
+            continue;
+        const double a = ellipse.major * sheet.ellipseFactor;
+        const double b = ellipse.minor * sheet.ellipseFactor;
+        const double turn = ellipse.bearingDegrees / degrees;
+        Outline outline;
+        for (int k = 0; k < ellipseVertices; ++k) {
+            const double t = 2 * std::numbers::pi * k / ellipseVertices;
+            const double along = a * std::cos(t);
+            const double across = b * std::sin(t);
+            outline.vertices.push_back({point.position.x + along * std::cos(turn) - across * std::sin(turn),
+                                        point.position.y + along * std::sin(turn) + across * std::cos(turn)});
+        }
+        sheet.ellipses.push_back(std::move(outline));
+    }
+}
+
+}  // namespace
+
+double roundFactor(double wanted) {
+    if (!(wanted > 1) || !std::isfinite(wanted)) return 1;
+    double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (const double step : {5.0, 2.0, 1.0})
+        if (step * decade <= wanted) return step * decade;
+    return decade;
+}
+
+long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight) {
+    static constexpr std::array<long, 8> standard{500, 1000, 2000, 5000, 10000, 25000, 50000, 100000};
+    const auto fits = [&](double scale) {
+        return groundWidth * 1000 / scale <= mapWidth && groundHeight * 1000 / scale <= mapHeight;
+    };
+    for (const long scale : standard)
+        if (fits(double(scale))) return scale;
+    // 1:200 000, 1:500 000, 1:1 000 000 and on, as the scales of survey maps go.
+    for (long decade = 100000; decade <= 100000000000L; decade *= 10)
+        for (const long step : {2, 5, 10})
+            if (fits(double(step * decade))) return step * decade;
+    return 1000000000000L;
+}
+
+PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional<adjustment::AdjustmentOutcome>& adjusted,
+                        SheetFormat format, std::string task, std::string date, std::string separator) {
+    PlanSheet sheet;
+    sheet.format = format;
+    sheet.layout = layoutOf(format);
+    sheet.title.task = std::move(task);
+    sheet.title.date = std::move(date);
+    sheet.separator = std::move(separator);
+
+    const adjustment::Network& network = computed.network;
+    const NetworkMarks marks(network);
+    Bounds bounds;
+    for (std::size_t id = 0; id < network.points().size(); ++id) {
+        const adjustment::NetworkPoint& point = network.points()[id];
+        if (!point.fixed) sheet.title.points.push_back(point.name);
+        if (!marks.at[id]) continue;
+        (point.fixed ? sheet.stations : sheet.points).push_back({point.name, *marks.at[id]});
+        bounds.add(*marks.at[id]);
+    }
+    if (computed.solutions) {
+        for (const adjustment::PlanePoint solution : {computed.solutions->first, computed.solutions->second})
+            if (finite(solution)) bounds.add(groundOf(solution));
+    }
+    if (bounds.empty()) bounds.add({0, 0});
+
+    const double width = std::max(bounds.maxY - bounds.minY, 1e-3);
+    const double height = std::max(bounds.maxX - bounds.minX, 1e-3);
+    sheet.scale = smallestScaleThatFits(width, height, sheet.layout.map.width * fillShare,
+                                        sheet.layout.map.height * fillShare);
+    sheet.centre = {(bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2};
+
+    if (computed.course) addCourse(sheet, *computed.course, marks);
+    else addObservations(sheet, network, marks);
+    if (computed.solutions) addSolutions(sheet, *computed.solutions, network);
+    if (adjusted) {
+        if (const auto* adjustment = std::get_if<adjustment::Adjustment>(&*adjusted)) addEllipses(sheet, *adjustment);
+    }
+    return sheet;
+}
+
+}  // namespace plan

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "adjustment/adjustment.h"
+#include "plan/plan_sheet.h"
+#include "survey/network_plan.h"
+
+namespace plan {
+
+// The plan of a completed computation on a sheet of the given format: the smallest standard scale at which
+// the drawing fits the map area, the observations, the two solutions (in an inset when the sheet cannot show
+// them apart), a traverse's course and misclosure, and the standard error ellipses of an adjustment when
+// there is one. Points whose coordinates are not finite are left out, and so is all that is drawn from them.
+PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional<adjustment::AdjustmentOutcome>& adjusted,
+                        SheetFormat format, std::string task, std::string date, std::string separator);
+
+// The standard scales, 1:500 to 1:100 000, followed by the small scales of survey maps for what does not fit
+// even at 1:100 000.
+long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight);
+
+// The largest of 1, 2, 5, 10, 20, 50... that is not above `wanted`, and at least 1.
+double roundFactor(double wanted);
+
+}  // namespace plan

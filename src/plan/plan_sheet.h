@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/sheet_format.h"
+
+// A computation's plan: what is drawn where. Marks, lines and ellipses are placed on the ground, in metres
+// (X north, Y east, as the task's coordinates); the sheet places the ground at its map scale. Symbols and
+// texts have their size on paper, in millimetres, and so the same size at every scale.
+namespace plan {
+
+struct Ground {
+    double x = 0;  // north
+    double y = 0;  // east
+    bool operator==(const Ground&) const = default;
+};
+
+// A point on the sheet, in millimetres from its top-left corner, x to the right and y down.
+struct Paper2D {
+    double x = 0;
+    double y = 0;
+};
+
+struct Mark {
+    std::string name;
+    Ground at;
+};
+
+struct Line {
+    Ground from;
+    Ground to;
+};
+
+// A measured distance: the part of the circle of that radius about the station near the point it fixes,
+// from one bearing clockwise to the other (degrees from north).
+struct Arc {
+    Ground centre;
+    double radius = 0;
+    double fromBearing = 0;
+    double toBearing = 0;
+};
+
+// A closed outline on the ground, already magnified about its centre by its drawing's factor.
+struct Outline {
+    std::vector<Ground> vertices;
+};
+
+// A fix's two solutions and their mean. Drawn in place when the sheet shows them apart; otherwise in an
+// inset, their offsets from the mean multiplied by `factor` (0 when they coincide).
+struct Solutions {
+    std::string pointName;
+    Ground first;
+    Ground second;
+    Ground mean;
+    bool inInset = false;
+    double factor = 1;
+};
+
+// A traverse's linear misclosure fs, drawn from the end point as the vector (fx, fy) times `factor`.
+struct Misclosure {
+    Ground end;
+    Ground tip;
+    double length = 0;  // fs in metres
+    double factor = 1;
+};
+
+struct TitleBlock {
+    std::string task;
+    std::vector<std::string> points;  // the determined points' names
+    std::string date;    // as it is to be printed
+};
+
+// Sizes on paper, in millimetres.
+inline constexpr double nameHeight = 2.5;
+inline constexpr double stationSide = 4;
+inline constexpr double pointDiameter = 2.5;
+
+struct PlanSheet {
+    SheetFormat format;
+    SheetLayout layout;
+    TitleBlock title;
+    // The decimal separator of the figures the captions write.
+    std::string separator = ",";
+    // The map scale 1:scale, and the ground point at the centre of the map area.
+    long scale = 500;
+    Ground centre;
+
+    std::vector<Mark> stations;  // triangles
+    std::vector<Mark> points;    // circles: the determined points at the task's solution
+    std::vector<Line> rays;      // measured angles: from the station towards the point, and along the base
+    std::vector<Arc> arcs;       // measured distances
+    std::vector<std::vector<Ground>> traverse;  // the legs, one polyline through the course's points
+    std::vector<Line> directions;               // a traverse's start and end directions
+    std::optional<Solutions> solutions;
+    std::optional<Misclosure> misclosure;
+    std::vector<Outline> ellipses;  // the standard error ellipses, magnified by ellipseFactor
+    double ellipseFactor = 1;
+
+    // Where a ground point lands on the sheet.
+    Paper2D onSheet(Ground point) const;
+    // Millimetres on paper to metres on the ground at the map scale.
+    double groundMetres(double paperMillimetres) const { return paperMillimetres * double(scale) / 1000; }
+};
+
+}  // namespace plan

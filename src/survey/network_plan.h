@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "adjustment/network.h"
+
+namespace survey {
+
+// The two solutions a fix computed for its determined point.
+struct TwoSolutions {
+    adjustment::PlanePoint first;
+    adjustment::PlanePoint second;
+};
+
+// A traverse's course through its network: the start-direction point, the initial point, the new points,
+// the end point and the end-direction point (a closed traverse ends on its initial and start-direction
+// points), and the linear misclosure fx, fy of its simple adjustment.
+struct TraverseCourse {
+    std::vector<adjustment::PointId> points;
+    adjustment::PlanePoint misclosure;
+};
+
+// What a completed computation measured and found, as a network: the known stations fixed, the determined
+// points unknown at the task's own solution (the mean of a fix's two solutions; a traverse's simply adjusted
+// coordinates) and every measurement. The least-squares adjustment starts from it; the plan draws it.
+struct NetworkPlan {
+    adjustment::Network network;
+    // A fix: its one determined point's two solutions.
+    std::optional<TwoSolutions> solutions;
+    // A traverse.
+    std::optional<TraverseCourse> course;
+};
+
+}  // namespace survey
