@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Writing a whole file so that its name always holds either the old bytes or all the new ones: the bytes go
+// to a new file in the same folder, which then takes the name. Every system call of it is in atomic_file.cpp.
+namespace formats {
+
+struct FileWriteFailure {
+    enum class Kind { folder, notRegular, readOnly, system };
+    Kind kind = Kind::system;
+    int error = 0;  // errno, for Kind::system; 0 where the system gave no reason
+};
+
+// Writes the file, creating it or replacing it. A replaced file keeps its permission bits (and its owner and
+// group where the process may set them); a symbolic link stays a link and its target is replaced. A folder, a
+// name that is not a regular file (a device, a pipe) and a file that nobody may write are refused, the last
+// also for root. Nothing when the file was written; on failure the old file is as it was and no temporary
+// file is left.
+std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Why a file was not written, in the command-line programs' words: "Is a directory", "not a regular file",
+// "read-only file", or the system's text for the error.
+std::string writeFailureInEnglish(const FileWriteFailure& failure);
+
+}  // namespace formats
