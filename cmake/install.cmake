@@ -5,6 +5,14 @@ set(GEOTASKS_ICON_SIZES 16 32 48 64 128 256)
 set(geotasks_data ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS geotasks geotasks-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# geotasks-plot is no command of its own: it goes to the package's private folder. geotasks-cli finds it there by
+# its path relative to the CLI's own folder, which holds wherever the installed tree is moved.
+set(GEOTASKS_PRIVATE_BINDIR ${CMAKE_INSTALL_LIBEXECDIR}/geotasks)
+install(TARGETS geotasks-plot RUNTIME DESTINATION ${GEOTASKS_PRIVATE_BINDIR})
+file(RELATIVE_PATH geotasks_plot_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_LIBEXECDIR}/geotasks)
+set_property(SOURCE src/cli/plot_helper.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS GEOTASKS_PLOT_HELPER_FROM_BINDIR="${geotasks_plot_from_bindir}")
 install(FILES ${geotasks_data}/${GEOTASKS_APPLICATION_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${geotasks_data}/${GEOTASKS_APPLICATION_ID}.metainfo.xml

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target geotasks geotasks-cli -j"$(nproc)"
+cmake --build build --target geotasks geotasks-cli geotasks-plot -j"$(nproc)"
 exec ./build/geotasks "$@"

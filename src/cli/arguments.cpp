@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <utility>
 
 #include "formats/utf8.h"
 #include "survey/number_reading.h"
@@ -68,8 +70,54 @@ void setSigmaDistance(Request& request, const std::string& value) {
     request.sigmaDistanceGiven = true;
 }
 
+std::string inAsciiCase(std::string_view text, char (*convert)(char)) {
+    std::string converted(text);
+    for (char& c : converted) c = convert(c);
+    return converted;
+}
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+constexpr std::array<std::pair<std::string_view, PlanFileKind>, 4> planExtensions{{
+    {"pdf", PlanFileKind::pdf}, {"svg", PlanFileKind::svg}, {"png", PlanFileKind::png}, {"dxf", PlanFileKind::dxf}}};
+
+// The kind of plan file is told by the name's extension, in any case; a name that is only an extension
+// (".svg", a hidden file) has none.
+void setPlanFile(Request& request, const std::string& value) {
+    const std::size_t nameStart = value.rfind('/') == std::string::npos ? 0 : value.rfind('/') + 1;
+    const std::size_t dot = value.rfind('.');
+    if (dot != std::string::npos && dot > nameStart) {
+        const std::string extension = inAsciiCase(std::string_view(value).substr(dot + 1), asciiLower);
+        for (const auto& [name, kind] : planExtensions) {
+            if (extension != name) continue;
+            request.plan.path = value;
+            request.plan.kind = kind;
+            return;
+        }
+    }
+    throw UsageError("--plot takes a file ending in .pdf, .svg, .png or .dxf, not '" + value + "'");
+}
+
+void setPlanSheet(Request& request, const std::string& value) {
+    const std::optional<plan::SheetFormat> sheet = plan::sheetFormatNamed(inAsciiCase(value, asciiUpper));
+    if (!sheet) throw UsageError("--plot-sheet takes A4, A4L, A3 or A3L, not '" + value + "'");
+    request.plan.sheet = *sheet;
+    if (request.planOptionGiven.empty()) request.planOptionGiven = "plot-sheet";
+}
+
+void setPlanResolution(Request& request, const std::string& value) {
+    int dotsPerInch = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), dotsPerInch);
+    if (error != std::errc() || end != value.data() + value.size() || dotsPerInch < fewestDotsPerInch ||
+        dotsPerInch > mostDotsPerInch)
+        throw UsageError("--plot-dpi takes a whole number from " + std::to_string(fewestDotsPerInch) + " to " +
+                         std::to_string(mostDotsPerInch) + ", not '" + value + "'");
+    request.plan.dotsPerInch = dotsPerInch;
+    if (request.planOptionGiven.empty()) request.planOptionGiven = "plot-dpi";
+}
+
 // The arguments before the program-wide options in the usage text, and those after them.
-const std::array<Argument, 4> leadingArguments{{
+const std::array<Argument, 7> leadingArguments{{
     {"separator", Takes::value, "--separator=C",
      "decimal separator for reading and printing; default: the locale's, as the C library has it\n"
      "(the point when the locale is not installed); not a digit, a sign, E or e, a space or a\n"
@@ -89,6 +137,14 @@ const std::array<Argument, 4> leadingArguments{{
      "print one JSON object instead of the report text; its last key, result, holds the\n"
      "computed figures as numbers (null when the command stopped)",
      [](Request& request, const std::string&) { request.json = true; }},
+    {"plot", Takes::file, "--plot F",
+     "write the plan of the run to F, drawn to scale: .pdf, .svg, .png or .dxf, in any case;\n"
+     "not with --batch",
+     setPlanFile},
+    {"plot-sheet", Takes::value, "--plot-sheet=S",
+     "with --plot: the sheet, A4, A4L, A3 or A3L (L for landscape; default A4L)", setPlanSheet},
+    {"plot-dpi", Takes::value, "--plot-dpi=N",
+     "with --plot: a PNG plan's resolution, 50 to 1200 dots per inch (default 300)", setPlanResolution},
 }};
 const std::array<Argument, 3> trailingArguments{{
     {"fields", Takes::nothing, "--fields",
@@ -111,7 +167,8 @@ const std::array<Argument, 2> taskArguments{{
 
 constexpr std::string_view usageEnding =
     "Output is UTF-8: a byte of a given text that is not part of a valid UTF-8 character is written as U+FFFD.\n"
-    "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error, 3 output not written.\n"
+    "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error or plan file not written,\n"
+    "3 output not written.\n"
     "With --batch: 0 every row completed, 1 any row failed, 2 a usage error, an unreadable file or a bad header.\n";
 
 // The common argument of that name that may follow the task; nothing when there is none.
@@ -266,6 +323,9 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
             throw UsageError("unknown control '" + control + "' for task " + std::string(request.task->name()));
         request.texts.emplace_back(control, argument.substr(equals + 1));
     }
+    if (!request.planOptionGiven.empty() && request.plan.path.empty())
+        throw UsageError("--" + std::string(request.planOptionGiven) + " is for --plot, which is not given");
+    if (!request.plan.path.empty() && request.batch) throw UsageError("--plot is for a single run, not for --batch");
     return request;
 }
 

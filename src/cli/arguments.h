@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/plan_request.h"
 #include "survey/task_options.h"
 #include "tasks/task_list.h"
 
@@ -34,6 +35,10 @@ struct Request {
     std::optional<std::string> separator;
     std::optional<std::string> batch;
     bool json = false;
+    // The plan file of a single run (--plot), its sheet and resolution; and the first of --plot-sheet and
+    // --plot-dpi given, which want --plot.
+    PlanRequest plan;
+    std::string_view planOptionGiven;
     bool listFields = false;
     bool help = false;
     bool version = false;

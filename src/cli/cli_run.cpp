@@ -13,6 +13,7 @@
 #include "cli/batch_run.h"
 #include "cli/arguments.h"
 #include "cli/input_files.h"
+#include "cli/plan_file.h"
 #include "cli/run_output.h"
 #include "cli/system_separator.h"
 #include "cli/task_file_run.h"
@@ -85,7 +86,9 @@ int runOnce(const Request& request, const std::string& separator, std::ostream& 
 
     if (request.json) printJson(task, picture, error, out);
     else printReport(picture, error, out, err);
-    return error ? 1 : 0;
+    if (error) return 1;
+    if (!request.plan.path.empty() && !writePlanFile(request.plan, task, picture, err)) return planNotWrittenStatus;
+    return 0;
 }
 
 }  // namespace

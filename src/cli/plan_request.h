@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "plan/sheet_format.h"
+
+namespace cli {
+
+// The kinds of plan file, told by the file name's extension.
+enum class PlanFileKind { pdf, svg, png, dxf };
+
+// What --plot, --plot-sheet and --plot-dpi ask for: the plan file of a single run, its sheet and a PNG's
+// resolution.
+struct PlanRequest {
+    std::string path;  // empty when no plan is asked for
+    PlanFileKind kind = PlanFileKind::pdf;
+    plan::SheetFormat sheet;  // A4 landscape unless told
+    int dotsPerInch = 300;
+};
+
+inline constexpr int fewestDotsPerInch = 50;
+inline constexpr int mostDotsPerInch = 1200;
+
+}  // namespace cli

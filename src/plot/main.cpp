@@ -1,0 +1,106 @@
+// geotasks-plot FORMAT FILE [DPI]: paints the plan sheet that standard input holds (as plan::sheetText writes
+// it) into FILE, FORMAT pdf, svg or png, DPI a PNG's resolution (300 unless given). geotasks-cli starts it for
+// --plot, so that the CLI itself loads no Qt. It shows no window and needs no display. On failure it writes
+// one line, "geotasks-plot: ...", to standard error and exits with status 1.
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/atomic_file.h"
+#include "plan/sheet_text.h"
+#include "plot/plan_files.h"
+
+namespace {
+
+enum class Format { pdf, svg, png };
+
+struct Arguments {
+    Format format = Format::pdf;
+    std::string file;
+    int dotsPerInch = 300;
+};
+
+std::optional<Format> formatNamed(std::string_view name) {
+    if (name == "pdf") return Format::pdf;
+    if (name == "svg") return Format::svg;
+    if (name == "png") return Format::png;
+    return std::nullopt;
+}
+
+std::optional<Arguments> readArguments(int argc, char* argv[]) {
+    if (argc < 3 || argc > 4) return std::nullopt;
+    const std::optional<Format> format = formatNamed(argv[1]);
+    if (!format || argv[2][0] == '\0') return std::nullopt;
+    Arguments arguments{*format, argv[2]};
+    if (argc == 4) {
+        const std::string_view dpi = argv[3];
+        const auto [end, error] = std::from_chars(dpi.data(), dpi.data() + dpi.size(), arguments.dotsPerInch);
+        if (error != std::errc() || end != dpi.data() + dpi.size() || arguments.dotsPerInch <= 0) return std::nullopt;
+    }
+    return arguments;
+}
+
+std::optional<std::string> standardInput() {
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0) return text;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+int failed(std::string_view message) {
+    std::cerr << "geotasks-plot: " << message << '\n';
+    return 1;
+}
+
+QByteArray painted(const plan::PlanSheet& sheet, const Arguments& arguments) {
+    switch (arguments.format) {
+        case Format::pdf: return plot::pdfBytes(sheet);
+        case Format::svg: return plot::svgBytes(sheet);
+        case Format::png: return plot::pngBytes(sheet, arguments.dotsPerInch);
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::optional<Arguments> arguments = readArguments(argc, argv);
+    if (!arguments) return failed("usage: geotasks-plot pdf|svg|png FILE [DPI], the plan sheet on standard input");
+    const std::optional<std::string> text = standardInput();
+    if (!text)
+        return failed("cannot write " + arguments->file + ": the plan sheet was not read from standard input: " +
+                      std::strerror(errno));
+    const std::optional<plan::PlanSheet> sheet = plan::sheetFromText(*text);
+    if (!sheet) return failed("cannot write " + arguments->file + ": standard input holds no plan sheet");
+
+    // Files alone are painted: the offscreen platform needs no display, and a platform set for the desktop's
+    // programs (QT_QPA_PLATFORM=xcb, wayland) would want one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QGuiApplication application(qtArgc, qtArgv);
+    // Qt takes the user's locale; the system's reasons stay in English, as geotasks-cli words its own.
+    std::setlocale(LC_MESSAGES, "C");
+
+    const QByteArray bytes = painted(*sheet, *arguments);
+    if (bytes.isEmpty()) return failed("cannot write " + arguments->file + ": the plan could not be painted");
+    if (const auto failure =
+            formats::writeFileAtomically(arguments->file, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return failed("cannot write " + arguments->file + ": " + formats::writeFailureInEnglish(*failure));
+    return 0;
+}
