@@ -20,7 +20,8 @@ the simple method.
 Every point is computed by two routes and checked against the tolerances of
 the classes of analytical network. Each computation writes a Russian report
 that can be saved or printed. The package also holds geotasks-cli, which runs
-the same computations from the command line.")
+the same computations from the command line and draws their plans to scale
+as PDF, SVG, PNG or DXF files.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -29,6 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GEOTASKS_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps adds the packages of the libraries the programs link. Qt SVG is named as well: geotasks-plot
+# paints SVG plans with it, and Qt reads SVG images through its image plugin, which no program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 # The windows were laid out for Liberation Sans; other sans serif faces work too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 

@@ -66,6 +66,18 @@ if [ -x build/geotasks-cli ]; then
   build/geotasks-cli resection --separator=, | cmp - "$scratch/resection.txt"
 fi
 
+check "the package depends on Qt SVG and keeps geotasks-plot out of PATH"
+dpkg-query -W -f='${Depends}' geotasks | tr ',' '\n' | grep -q '^ *libqt6svg6\b'
+[ -x /usr/libexec/geotasks/geotasks-plot ]
+[ -z "$(command -v geotasks-plot)" ]
+
+check "geotasks-cli writes SVG and DXF plans from PATH, without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY geotasks-cli resection --separator=, --plot="$scratch/plan.svg" </dev/null |
+  cmp - "$scratch/resection.txt"
+grep -q '<svg' "$scratch/plan.svg"
+geotasks-cli traverse --separator=, --lsq --plot="$scratch/plan.DXF" </dev/null >/dev/null
+sed -n 1,2p "$scratch/plan.DXF" | tr -d ' \r' | paste -sd' ' | grep -qx '0 SECTION'
+
 check "two installed copies of geotasks start without a terminal and quit"
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
 pids=()

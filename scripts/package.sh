@@ -13,6 +13,6 @@ rm -f build-package/geotasks_*.deb
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$compile_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
   -DGEOTASKS_TESTS=OFF -DGEOTASKS_BENCHMARKS=OFF
-cmake --build build-package --target geotasks geotasks-cli -j"$(nproc)"
+cmake --build build-package --target geotasks geotasks-cli geotasks-plot -j"$(nproc)"
 (cd build-package && cpack -G DEB)
 ls build-package/geotasks_*.deb
