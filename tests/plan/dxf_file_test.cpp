@@ -95,6 +95,13 @@ std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The path as one word of the shell's.
+std::string quoted(const std::filesystem::path& path) {
+    std::string word = "'";
+    for (const char c : path.string()) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 // Writes the bytes to a file and reads it with tests/plan/read_dxf.py in Debian's Python with ezdxf. A
 // machine without them fails the test, saying what is missing.
 ReadBack readWithEzdxf(const std::string& bytes) {
@@ -114,8 +121,8 @@ ReadBack readWithEzdxf(const std::string& bytes) {
     std::ofstream(dxf, std::ios::binary) << bytes;
     const std::filesystem::path out = folder.path() / "read.txt";
     const std::filesystem::path err = folder.path() / "errors.txt";
-    const std::string command = "'" + python.string() + "' '" + script.string() + "' '" + dxf.string() + "' > '" +
-                                out.string() + "' 2> '" + err.string() + "'";
+    const std::string command = quoted(python) + " " + quoted(script) + " " + quoted(dxf) + " > " + quoted(out) +
+                                " 2> " + quoted(err);
     const int status = std::system(command.c_str());
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (exitCode == 3) {
