@@ -76,7 +76,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY geotasks-cli resection --separator=, --plot="$
   cmp - "$scratch/resection.txt"
 grep -q '<svg' "$scratch/plan.svg"
 geotasks-cli traverse --separator=, --lsq --plot="$scratch/plan.DXF" </dev/null >/dev/null
-sed -n 1,2p "$scratch/plan.DXF" | tr -d ' \r' | paste -sd' ' | grep -qx '0 SECTION'
+# Its first group, after a comment, opens a section.
+head -c 200 "$scratch/plan.DXF" | tr -d ' \r' | grep -A1 -m1 -x 0 | paste -sd' ' | grep -qx '0 SECTION'
 
 check "two installed copies of geotasks start without a terminal and quit"
 mkdir -m 700 "$scratch/home" "$scratch/runtime"

@@ -34,13 +34,16 @@ mode_t modeOf(const fs::path& path) {
     return status.st_mode;
 }
 
-// What a file of each kind starts with; a DXF file's group codes may be indented.
+// What a file of each kind starts with. A DXF file starts with a section (group code 0, "SECTION"), after a
+// comment (group code 999) if it has one; its group codes may be indented.
 bool isOfKind(const std::string& bytes, const std::string& extension) {
     if (extension == "pdf") return bytes.starts_with("%PDF");
     if (extension == "svg") return bytes.starts_with("<?xml") || bytes.starts_with("<svg");
     if (extension == "png") return bytes.starts_with(pngSignature);
-    const std::size_t start = bytes.find_first_not_of(' ');
-    return start != std::string::npos && bytes.compare(start, 10, "0\nSECTION\n") == 0;
+    std::vector<std::string> groups = lines(bytes.substr(0, 200));
+    for (std::string& line : groups) line.erase(0, line.find_first_not_of(' '));
+    const std::size_t first = !groups.empty() && groups[0] == "999" ? 2 : 0;
+    return groups.size() >= first + 2 && groups[first] == "0" && groups[first + 1] == "SECTION";
 }
 
 // Each test has a folder of its own, removed with whatever the test left in it.
