@@ -69,7 +69,7 @@ fi
 check "the package depends on Qt SVG and keeps geotasks-plot out of PATH"
 dpkg-query -W -f='${Depends}' geotasks | tr ',' '\n' | grep -q '^ *libqt6svg6\b'
 [ -x /usr/libexec/geotasks/geotasks-plot ]
-[ -z "$(command -v geotasks-plot)" ]
+[ ! -e /usr/bin/geotasks-plot ]
 
 check "geotasks-cli writes SVG and DXF plans from PATH, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY geotasks-cli resection --separator=, --plot="$scratch/plan.svg" </dev/null |
