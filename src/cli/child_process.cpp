@@ -122,7 +122,8 @@ void exchange(Descriptor& input, Descriptor& errors, std::string_view text, std:
         if (watched[0].fd >= 0 && watched[0].revents != 0) {
             const ssize_t sent = ::send(input.get(), text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent > 0) text.remove_prefix(static_cast<std::size_t>(sent));
-            else if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) text = {};  // it stopped reading
+            else if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                text = {};  // it stopped reading
             if (text.empty()) {
                 input.close();
                 watched[0].fd = -1;

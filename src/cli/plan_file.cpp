@@ -48,6 +48,7 @@ bool writeDxf(const PlanRequest& request, const plan::PlanSheet& sheet, std::ost
     return true;
 }
 
+// The last line of the text that is not empty and starts with the prefix; empty when there is none.
 std::string_view lastLine(std::string_view text, std::string_view prefix = {}) {
     std::string_view found;
     while (!text.empty()) {
@@ -66,8 +67,9 @@ void sayHelperFailed(const PlanRequest& request, const ChildOutcome& outcome, st
         err << "geotasks-cli: " << validUtf8(own.substr(helperPrefix.size())) << '\n';
         return;
     }
-    std::string reason = outcome.signal != 0 ? "geotasks-plot was ended by signal " + std::to_string(outcome.signal)
-                                             : "geotasks-plot failed with exit status " + std::to_string(outcome.exitStatus);
+    std::string reason = outcome.signal != 0
+                             ? "geotasks-plot was ended by signal " + std::to_string(outcome.signal)
+                             : "geotasks-plot failed with exit status " + std::to_string(outcome.exitStatus);
     if (const std::string_view line = lastLine(outcome.errors); !line.empty()) reason += " (" + std::string(line) + ")";
     sayNotWritten(request, reason, err);
 }

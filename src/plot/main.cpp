@@ -99,8 +99,8 @@ int main(int argc, char* argv[]) {
 
     const QByteArray bytes = painted(*sheet, *arguments);
     if (bytes.isEmpty()) return failed("cannot write " + arguments->file + ": the plan could not be painted");
-    if (const auto failure =
-            formats::writeFileAtomically(arguments->file, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+    const std::string_view fileBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto failure = formats::writeFileAtomically(arguments->file, fileBytes))
         return failed("cannot write " + arguments->file + ": " + formats::writeFailureInEnglish(*failure));
     return 0;
 }

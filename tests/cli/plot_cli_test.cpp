@@ -205,7 +205,8 @@ TEST_F(PlotCli, ARunWithoutAPlanLeavesAnExistingFileAlone) {
         const CliResult plotted = runCli(arguments);
         EXPECT_EQ(plotted.exitCode, c.status);
         EXPECT_EQ(plotted.out, plain.out);
-        EXPECT_EQ(plotted.err, plain.err + (c.said.empty() ? "" : "geotasks-cli: cannot write " + path + ": " + c.said + "\n"));
+        const std::string said = c.said.empty() ? "" : "geotasks-cli: cannot write " + path + ": " + c.said + "\n";
+        EXPECT_EQ(plotted.err, plain.err + said);
         EXPECT_EQ(bytesOf(path), "old plan");
         EXPECT_EQ(names(), std::vector<std::string>{c.name});
         fs::remove(path);
