@@ -1,8 +1,251 @@
 #include "plan/sheet_text.h"
 
-namespace plan {
+#include <charconv>
 
-std::string sheetText(const PlanSheet&) { return {}; }
-std::optional<PlanSheet> sheetFromText(std::string_view) { return std::nullopt; }
+#include "formats/json_reader.h"
+#include "formats/json_writer.h"
+
+namespace plan {
+namespace {
+
+using formats::JsonArray;
+using formats::JsonValue;
+using formats::JsonWriter;
+
+// The layout of the text; a reader finds out from it whether it knows the members that follow.
+constexpr long long textVersion = 1;
+
+// A ground point as [X, Y].
+void write(JsonWriter& json, Ground point) { json.beginArray().number(point.x).number(point.y).endArray(); }
+
+void write(JsonWriter& json, const std::vector<Ground>& points) {
+    json.beginArray();
+    for (const Ground point : points) write(json, point);
+    json.endArray();
+}
+
+void write(JsonWriter& json, const std::vector<Mark>& marks) {
+    json.beginArray();
+    for (const Mark& mark : marks) {
+        json.beginObject().name("name").string(mark.name).name("at");
+        write(json, mark.at);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void write(JsonWriter& json, const std::vector<Line>& lines) {
+    json.beginArray();
+    for (const Line& line : lines) {
+        json.beginObject().name("from");
+        write(json, line.from);
+        json.name("to");
+        write(json, line.to);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void write(JsonWriter& json, const std::vector<Arc>& arcs) {
+    json.beginArray();
+    for (const Arc& arc : arcs) {
+        json.beginObject().name("centre");
+        write(json, arc.centre);
+        json.name("radius").number(arc.radius);
+        json.name("from_bearing").number(arc.fromBearing);
+        json.name("to_bearing").number(arc.toBearing);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void write(JsonWriter& json, const std::optional<Solutions>& solutions) {
+    if (!solutions) {
+        json.null();
+        return;
+    }
+    json.beginObject().name("point_name").string(solutions->pointName);
+    json.name("first");
+    write(json, solutions->first);
+    json.name("second");
+    write(json, solutions->second);
+    json.name("mean");
+    write(json, solutions->mean);
+    json.name("in_inset").boolean(solutions->inInset);
+    json.name("factor").number(solutions->factor);
+    json.endObject();
+}
+
+void write(JsonWriter& json, const std::optional<Misclosure>& misclosure) {
+    if (!misclosure) {
+        json.null();
+        return;
+    }
+    json.beginObject().name("end");
+    write(json, misclosure->end);
+    json.name("tip");
+    write(json, misclosure->tip);
+    json.name("length").number(misclosure->length);
+    json.name("factor").number(misclosure->factor);
+    json.endObject();
+}
+
+void write(JsonWriter& json, const TitleBlock& title) {
+    json.beginObject().name("task").string(title.task).name("points").beginArray();
+    for (const std::string& point : title.points) json.string(point);
+    json.endArray().name("date").string(title.date).endObject();
+}
+
+// Reading stops at the first member that is missing or of the wrong kind.
+struct NotASheet {};
+
+const JsonValue& member(const JsonValue& object, std::string_view name) {
+    const JsonValue* value = object.member(name);
+    if (value == nullptr) throw NotASheet{};
+    return *value;
+}
+
+const JsonArray& arrayOf(const JsonValue& value) {
+    if (value.array() == nullptr) throw NotASheet{};
+    return *value.array();
+}
+
+std::string stringOf(const JsonValue& value) {
+    if (value.string() == nullptr) throw NotASheet{};
+    return *value.string();
+}
+
+bool booleanOf(const JsonValue& value) {
+    if (value.boolean() == nullptr) throw NotASheet{};
+    return *value.boolean();
+}
+
+template <typename Number>
+Number numberOf(const JsonValue& value) {
+    if (value.number() == nullptr) throw NotASheet{};
+    const std::string& text = value.number()->text;
+    Number read{};
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error != std::errc() || stop != text.data() + text.size()) throw NotASheet{};
+    return read;
+}
+
+Ground groundOf(const JsonValue& value) {
+    const JsonArray& pair = arrayOf(value);
+    if (pair.size() != 2) throw NotASheet{};
+    return {numberOf<double>(pair[0]), numberOf<double>(pair[1])};
+}
+
+template <typename Element>
+std::vector<Element> listOf(const JsonValue& value, Element (*elementOf)(const JsonValue&)) {
+    std::vector<Element> list;
+    for (const JsonValue& element : arrayOf(value)) list.push_back(elementOf(element));
+    return list;
+}
+
+Mark markOf(const JsonValue& value) { return {stringOf(member(value, "name")), groundOf(member(value, "at"))}; }
+
+Line lineOf(const JsonValue& value) { return {groundOf(member(value, "from")), groundOf(member(value, "to"))}; }
+
+Arc arcOf(const JsonValue& value) {
+    return {groundOf(member(value, "centre")), numberOf<double>(member(value, "radius")),
+            numberOf<double>(member(value, "from_bearing")), numberOf<double>(member(value, "to_bearing"))};
+}
+
+std::vector<Ground> groundsOf(const JsonValue& value) { return listOf(value, groundOf); }
+
+Outline outlineOf(const JsonValue& value) { return {groundsOf(value)}; }
+
+std::optional<Solutions> solutionsOf(const JsonValue& value) {
+    if (std::holds_alternative<std::nullptr_t>(value.data)) return std::nullopt;
+    return Solutions{stringOf(member(value, "point_name")), groundOf(member(value, "first")),
+                     groundOf(member(value, "second")),     groundOf(member(value, "mean")),
+                     booleanOf(member(value, "in_inset")),  numberOf<double>(member(value, "factor"))};
+}
+
+std::optional<Misclosure> misclosureOf(const JsonValue& value) {
+    if (std::holds_alternative<std::nullptr_t>(value.data)) return std::nullopt;
+    return Misclosure{groundOf(member(value, "end")), groundOf(member(value, "tip")),
+                      numberOf<double>(member(value, "length")), numberOf<double>(member(value, "factor"))};
+}
+
+TitleBlock titleOf(const JsonValue& value) {
+    return {stringOf(member(value, "task")), listOf(member(value, "points"), stringOf),
+            stringOf(member(value, "date"))};
+}
+
+PlanSheet sheetOf(const JsonValue& root) {
+    if (numberOf<long long>(member(root, "version")) != textVersion) throw NotASheet{};
+    const std::optional<SheetFormat> format = sheetFormatNamed(stringOf(member(root, "format")));
+    if (!format) throw NotASheet{};
+    PlanSheet sheet;
+    sheet.format = *format;
+    sheet.layout = layoutOf(*format);
+    sheet.title = titleOf(member(root, "title"));
+    sheet.separator = stringOf(member(root, "separator"));
+    sheet.scale = numberOf<long>(member(root, "scale"));
+    // The map scale divides.
+    if (sheet.scale < 1) throw NotASheet{};
+    sheet.centre = groundOf(member(root, "centre"));
+    sheet.stations = listOf(member(root, "stations"), markOf);
+    sheet.points = listOf(member(root, "points"), markOf);
+    sheet.rays = listOf(member(root, "rays"), lineOf);
+    sheet.arcs = listOf(member(root, "arcs"), arcOf);
+    sheet.traverse = listOf(member(root, "traverse"), groundsOf);
+    sheet.directions = listOf(member(root, "directions"), lineOf);
+    sheet.solutions = solutionsOf(member(root, "solutions"));
+    sheet.misclosure = misclosureOf(member(root, "misclosure"));
+    sheet.ellipses = listOf(member(root, "ellipses"), outlineOf);
+    sheet.ellipseFactor = numberOf<double>(member(root, "ellipse_factor"));
+    return sheet;
+}
+
+}  // namespace
+
+std::string sheetText(const PlanSheet& sheet) {
+    JsonWriter json;
+    json.beginObject().name("version").integer(textVersion);
+    json.name("format").string(nameOf(sheet.format));
+    json.name("title");
+    write(json, sheet.title);
+    json.name("separator").string(sheet.separator);
+    json.name("scale").integer(sheet.scale);
+    json.name("centre");
+    write(json, sheet.centre);
+    json.name("stations");
+    write(json, sheet.stations);
+    json.name("points");
+    write(json, sheet.points);
+    json.name("rays");
+    write(json, sheet.rays);
+    json.name("arcs");
+    write(json, sheet.arcs);
+    json.name("traverse").beginArray();
+    for (const std::vector<Ground>& legs : sheet.traverse) write(json, legs);
+    json.endArray();
+    json.name("directions");
+    write(json, sheet.directions);
+    json.name("solutions");
+    write(json, sheet.solutions);
+    json.name("misclosure");
+    write(json, sheet.misclosure);
+    json.name("ellipses").beginArray();
+    for (const Outline& ellipse : sheet.ellipses) write(json, ellipse.vertices);
+    json.endArray();
+    json.name("ellipse_factor").number(sheet.ellipseFactor);
+    json.endObject();
+    return std::string(json.text());
+}
+
+std::optional<PlanSheet> sheetFromText(std::string_view text) {
+    const auto read = formats::readJson(text);
+    const JsonValue* root = std::get_if<JsonValue>(&read);
+    if (root == nullptr || !root->isObject()) return std::nullopt;
+    try {
+        return sheetOf(*root);
+    } catch (const NotASheet&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace plan
