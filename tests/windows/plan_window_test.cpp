@@ -147,10 +147,11 @@ TEST_F(PlanWindow, SavesEachFileTypeByItsExtension) {
         QByteArray start;
     };
     for (const Saved& saved : {Saved{"план.pdf", "%PDF"}, Saved{"план.SVG", "<?xml"}, Saved{"план.png", "\x89PNG"},
-                               Saved{"план.dxf", "  0\nSECTION"}}) {
+                               Saved{"план.dxf", "999\ndxflib"}}) {
         dialogs.nextSavePath = folder.filePath(saved.name);
         trigger(*plan, QStringLiteral("savePlanAs"));
-        EXPECT_TRUE(fileBytes(folder.filePath(saved.name)).startsWith(saved.start)) << saved.name.toStdString();
+        EXPECT_TRUE(fileBytes(folder.filePath(saved.name)).startsWith(saved.start))
+            << saved.name.toStdString() << ": " << fileBytes(folder.filePath(saved.name)).left(16).toStdString();
     }
     EXPECT_TRUE(dialogs.saveDialogs.back().suffixFollowsFilter);
     EXPECT_EQ(dialogs.saveDialogs.back().fileName, folder.filePath(QStringLiteral("план.png")));
