@@ -37,8 +37,11 @@ const survey::Control* shownComputeButton(const survey::Form& form) {
 // two added points and its computation.
 void computeSample(shell::TaskWindow& window, const survey::Form& form) {
     if (const survey::Control* compute = shownComputeButton(form)) {
-        window.findChild<QPushButton*>(shell::qtText(compute->name))->click();
-        return;
+        auto* button = window.findChild<QPushButton*>(shell::qtText(compute->name));
+        if (button->isVisible()) {
+            button->click();
+            return;
+        }
     }
     for (const char* button : {"Button1", "Button2", "Button2", "Button3"})
         window.findChild<QPushButton*>(QString::fromLatin1(button))->click();

@@ -176,15 +176,29 @@ TEST_F(PlanWindow, AFileThatCannotBeWrittenIsTheErrorBoxAndTheOldFileStays) {
     EXPECT_EQ(fileBytes(wrongType), QByteArray("old"));
 }
 
-TEST(PlanWindowOfTraverse, BeforeAComputationThereIsNothingToSave) {
+TEST(PlanWindowOfTraverse, NothingToSaveBeforeTheTraverseIsComputedThenItsCourse) {
     RecordingDialogs dialogs;
     windows::TraverseWindow window;
+    window.setDecimalSeparator(QStringLiteral(","));
     trigger(window, QStringLiteral("ShowPlan"));
-    ASSERT_NE(window.planWindow(), nullptr);
-    EXPECT_EQ(window.planWindow()->windowTitle(), QStringLiteral("План — ") + window.windowTitle());
-    trigger(*window.planWindow(), QStringLiteral("savePlanAs"));
+    shell::PlanWindow* plan = window.planWindow();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->windowTitle(), QStringLiteral("План — ") + window.windowTitle());
+    trigger(*plan, QStringLiteral("savePlanAs"));
     EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8(shell::nothingToDrawYet)});
     EXPECT_TRUE(dialogs.saveDialogs.empty());
+
+    // Start and two adds draw nothing yet; the computation draws the course.
+    for (const char* button : {"Button1", "Button2", "Button2"}) click(window, QString::fromLatin1(button));
+    EXPECT_FALSE(plan->view()->sheet());
+    click(window, QStringLiteral("Button3"));
+    ASSERT_TRUE(plan->view()->sheet());
+    const plan::PlanSheet& sheet = *plan->view()->sheet();
+    ASSERT_EQ(sheet.traverse.size(), 1u);
+    EXPECT_EQ(sheet.traverse[0].size(), 4u);
+    EXPECT_EQ(sheet.points.size(), 2u);
+    ASSERT_TRUE(sheet.misclosure);
+    EXPECT_NEAR(sheet.misclosure->length, 18.2562, 1e-4);
 }
 
 }  // namespace
