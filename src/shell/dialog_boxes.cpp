@@ -45,6 +45,14 @@ std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent, const SaveDialogSetu
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setDefaultSuffix(setup.defaultSuffix);
     dialog->selectFile(setup.fileName);
+    if (setup.suffixFollowsFilter) {
+        QFileDialog* shown = dialog.get();
+        QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
+            // "Рисунок SVG (*.svg)" gives "svg".
+            const qsizetype dot = filter.lastIndexOf(QLatin1String("*."));
+            if (dot >= 0) shown->setDefaultSuffix(filter.mid(dot + 2).chopped(1));
+        });
+    }
     return dialog;
 }
 

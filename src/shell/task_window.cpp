@@ -15,6 +15,7 @@
 #include "shell/application_identity.h"
 #include "shell/form_widgets.h"
 #include "shell/placement.h"
+#include "shell/plan_window.h"
 #include "shell/program_options.h"
 #include "shell/report_commands.h"
 #include "shell/report_panel.h"
@@ -61,9 +62,23 @@ void TaskWindow::perform(survey::Command command) {
     case survey::Command::openTask: taskFiles_->chooseFileToOpen(); return;
     case survey::Command::saveTask: taskFiles_->chooseFileToSave(); return;
     case survey::Command::loadCatalogue: stations_->chooseCatalogue(); return;
+    case survey::Command::showPlan: showPlan(); return;
     default: return;
     }
 }
+
+void TaskWindow::showPlan() {
+    if (!planWindow_) {
+        planWindow_ = new PlanWindow(windowTitle(), this);
+        planWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (lastComputation_) planWindow_->showComputation(*lastComputation_);
+    }
+    planWindow_->show();
+    planWindow_->raise();
+    planWindow_->activateWindow();
+}
+
+PlanWindow* TaskWindow::planWindow() const { return planWindow_; }
 
 void TaskWindow::setPicture(std::string_view name, const QPixmap& pixmap) { named<QLabel>(name)->setPixmap(pixmap); }
 
@@ -91,6 +106,11 @@ void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& com
         failure = survey::CommandFailure{fault.what(), {}};
     }
     applyPicture(picture);
+    if (!failure && picture.plan) {
+        lastComputation_ = std::make_unique<PlannedComputation>(
+            PlannedComputation{std::move(*picture.plan), std::move(picture.adjustment), separator_});
+        if (planWindow_) planWindow_->showComputation(*lastComputation_);
+    }
     if (!failure) return;
     userDialogs().showError(this, fromUtf8(failure->message));
     if (!failure->field.empty()) showFailedField(fromUtf8(failure->field));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ class QPixmap;
 namespace shell {
 
 class FormWidgets;
+class PlanWindow;
+struct PlannedComputation;
 class ReportCommands;
 class ReportPanel;
 class StationCompletion;
@@ -60,6 +63,11 @@ public:
     void openTaskFile(const QString& path);
     // Loads the program's catalogue of control points from a file and says how it went.
     void loadCatalogue(const QString& path);
+
+    // Opens (or raises) the window "План" of this window's last completed computation.
+    void showPlan();
+    // The plan window once opened and while it is open; null otherwise.
+    PlanWindow* planWindow() const;
 
     // The file that Save writes: the file of the last accepted Save as, else the designed name with
     // ".txt" in the current directory.
@@ -133,6 +141,8 @@ private:
     StationCompletion* stations_ = nullptr;
     std::unique_ptr<TaskFileCommands> taskFiles_;
     std::unique_ptr<ReportCommands> reportCommands_;
+    std::unique_ptr<PlannedComputation> lastComputation_;
+    QPointer<PlanWindow> planWindow_;
     QString separator_;
     int shownVariant_ = 1;
     bool placed_ = false;

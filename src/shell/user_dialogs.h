@@ -16,6 +16,8 @@ struct SaveDialogSetup {
     QString fileName;
     QString defaultSuffix;
     QStringList filters;
+    // The default extension becomes that of the file type chosen in the dialog.
+    bool suffixFollowsFilter = false;
 };
 
 // File-type filters from "description|pattern|description|pattern" pairs, in Qt's form.

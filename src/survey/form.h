@@ -43,6 +43,7 @@ enum class Command : std::uint8_t {
     openTask,
     saveTask,
     loadCatalogue,
+    showPlan,
 };
 
 enum class ControlKind : std::uint8_t {

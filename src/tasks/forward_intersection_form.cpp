@@ -68,6 +68,7 @@ constexpr std::array fileMenu{
     MenuItem{"OpenTask", "Открыть &задачу...", openTask},
     MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
     MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"ShowPlan", "П&лан...", showPlan},
     MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},

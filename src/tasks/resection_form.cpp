@@ -60,6 +60,7 @@ constexpr std::array fileMenu{
     MenuItem{"OpenTask", "Открыть задачу...", openTask},
     MenuItem{"SaveTask", "Сохранить задачу...", saveTask},
     MenuItem{"PointCatalogue", "Каталог пунктов...", loadCatalogue},
+    MenuItem{"ShowPlan", "План...", showPlan},
     MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "Сохранить как...", saveReportAs},
     MenuItem{"N3", "Сохранить", saveReport},

@@ -101,6 +101,7 @@ constexpr std::array fileMenu{
     MenuItem{"OpenTask", "Открыть &задачу...", openTask},
     MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
     MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
+    MenuItem{"ShowPlan", "П&лан...", showPlan},
     MenuItem{"TaskFilesEnd"},
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"C1", "C&охранить", saveReport},  // Latin C

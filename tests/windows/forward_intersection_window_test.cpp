@@ -116,7 +116,7 @@ TEST_F(ForwardIntersectionWindow, MenuAndTabOrderAsDesigned) {
     const QMenu* file = window.findChild<QMenu*>(QStringLiteral("N1"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title(), QStringLiteral("&Файл"));
-    EXPECT_EQ(menuItems(window, QStringLiteral("N1")), (QStringList{"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...", "PointCatalogue &Каталог пунктов...", "-", "N2 &Сохранить как...", "N3 С&охранить", "-", "N5 &Печать...", "-",
+    EXPECT_EQ(menuItems(window, QStringLiteral("N1")), (QStringList{"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...", "PointCatalogue &Каталог пунктов...", "ShowPlan П&лан...", "-", "N2 &Сохранить как...", "N3 С&охранить", "-", "N5 &Печать...", "-",
                                   "N6 &Вычислить", "-", "N9 В&ыход"}));
 
     window.show();

@@ -184,7 +184,7 @@ TEST_F(LinearAngularIntersectionWindow, MenusAsDesigned) {
         return captions;
     };
     EXPECT_EQ(window.findChild<QMenu*>("N1")->title(), QStringLiteral("&Файл"));
-    EXPECT_EQ(items("N1"), (QStringList{"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...", "PointCatalogue &Каталог пунктов...", "-", "N2 &Сохранить как... ", "N3 С&охранить", "-", "N5 &Вычислить",
+    EXPECT_EQ(items("N1"), (QStringList{"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...", "PointCatalogue &Каталог пунктов...", "ShowPlan П&лан...", "-", "N2 &Сохранить как... ", "N3 С&охранить", "-", "N5 &Вычислить",
                                         "N13 &Вычислить", "N14 &Вычислить", "-", "N7 &Печать", "-", "N9 В&ыход"}));
     EXPECT_EQ(window.findChild<QMenu*>("N10")->title(), QStringLiteral("Ви&д"));
     EXPECT_EQ(items("N10"), (QStringList{"N15 Два угла и два &расстояния", "N11 Дв&а расстояния и угол",

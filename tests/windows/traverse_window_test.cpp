@@ -156,7 +156,7 @@ TEST_F(TraverseWindow, OpensAsDesigned) {
     EXPECT_EQ(items[1].front(), QChar(u'C'));  // Latin
     EXPECT_EQ(menuItems(window, QStringLiteral("N1")),
               QStringList({"OpenTask Открыть &задачу...", "SaveTask Сохранить за&дачу...",
-                           "PointCatalogue &Каталог пунктов...", "-", "N2 &Сохранить как...", "C1 C&охранить", "-",
+                           "PointCatalogue &Каталог пунктов...", "ShowPlan П&лан...", "-", "N2 &Сохранить как...", "C1 C&охранить", "-",
                            "N4 &Печать"}));
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace plan {
+
+// The file types a plan is saved in.
+enum class PlanFileType { pdf, svg, png, dxf };
+
+// The type a file's name asks for by its extension, in any case ("plan.PDF"); none for another one.
+std::optional<PlanFileType> planFileTypeOf(std::string_view path);
+
+}  // namespace plan
