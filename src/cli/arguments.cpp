@@ -1,11 +1,14 @@
 #include "cli/arguments.h"
 
+#include "plan/plan_file_type.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
 
 #include "formats/utf8.h"
+#include "plan/plan_file_type.h"
 #include "survey/number_reading.h"
 #include "survey/option_table.h"
 
@@ -70,36 +73,23 @@ void setSigmaDistance(Request& request, const std::string& value) {
     request.sigmaDistanceGiven = true;
 }
 
-std::string inAsciiCase(std::string_view text, char (*convert)(char)) {
+std::string inAsciiUpperCase(std::string_view text) {
     std::string converted(text);
-    for (char& c : converted) c = convert(c);
+    for (char& c : converted) c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
     return converted;
 }
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-constexpr std::array<std::pair<std::string_view, PlanFileKind>, 4> planExtensions{{
-    {"pdf", PlanFileKind::pdf}, {"svg", PlanFileKind::svg}, {"png", PlanFileKind::png}, {"dxf", PlanFileKind::dxf}}};
-
-// The kind of plan file is told by the name's extension, in any case; a name that is only an extension
-// (".svg", a hidden file) has none.
 void setPlanFile(Request& request, const std::string& value) {
-    const std::size_t nameStart = value.rfind('/') == std::string::npos ? 0 : value.rfind('/') + 1;
-    const std::size_t dot = value.rfind('.');
-    if (dot != std::string::npos && dot > nameStart) {
-        const std::string extension = inAsciiCase(std::string_view(value).substr(dot + 1), asciiLower);
-        for (const auto& [name, kind] : planExtensions) {
-            if (extension != name) continue;
-            request.plan.path = value;
-            request.plan.kind = kind;
-            return;
-        }
+    if (const std::optional<plan::PlanFileType> type = plan::planFileTypeOf(value)) {
+        request.plan.path = value;
+        request.plan.type = *type;
+        return;
     }
     throw UsageError("--plot takes a file ending in .pdf, .svg, .png or .dxf, not '" + value + "'");
 }
 
 void setPlanSheet(Request& request, const std::string& value) {
-    const std::optional<plan::SheetFormat> sheet = plan::sheetFormatNamed(inAsciiCase(value, asciiUpper));
+    const std::optional<plan::SheetFormat> sheet = plan::sheetFormatNamed(inAsciiUpperCase(value));
     if (!sheet) throw UsageError("--plot-sheet takes A4, A4L, A3 or A3L, not '" + value + "'");
     request.plan.sheet = *sheet;
     if (request.planOptionGiven.empty()) request.planOptionGiven = "plot-sheet";

@@ -74,12 +74,12 @@ void sayHelperFailed(const PlanRequest& request, const ChildOutcome& outcome, st
     sayNotWritten(request, reason, err);
 }
 
-std::string_view helperFormat(PlanFileKind kind) {
-    switch (kind) {
-        case PlanFileKind::pdf: return "pdf";
-        case PlanFileKind::svg: return "svg";
-        case PlanFileKind::png: return "png";
-        case PlanFileKind::dxf: break;
+std::string_view helperFormat(plan::PlanFileType type) {
+    switch (type) {
+        case plan::PlanFileType::pdf: return "pdf";
+        case plan::PlanFileType::svg: return "svg";
+        case plan::PlanFileType::png: return "png";
+        case plan::PlanFileType::dxf: break;
     }
     return "dxf";
 }
@@ -95,8 +95,8 @@ bool paint(const PlanRequest& request, const plan::PlanSheet& sheet, std::ostrea
                       err);
         return false;
     }
-    std::vector<std::string> arguments{std::string(helperFormat(request.kind)), request.path};
-    if (request.kind == PlanFileKind::png) arguments.push_back(std::to_string(request.dotsPerInch));
+    std::vector<std::string> arguments{std::string(helperFormat(request.type)), request.path};
+    if (request.type == plan::PlanFileType::png) arguments.push_back(std::to_string(request.dotsPerInch));
     const ChildOutcome outcome = runChild(*helper.path, arguments, plan::sheetText(sheet));
     if (outcome.startError != 0) {
         sayNotWritten(request, "cannot start " + *helper.path + ": " + std::strerror(outcome.startError), err);
@@ -117,7 +117,7 @@ bool writePlanFile(const PlanRequest& request, const tasks::TaskEntry& task, con
     }
     const plan::PlanSheet sheet = plan::makePlanSheet(*picture.plan, picture.adjustment, request.sheet,
                                                       std::string(task.form().caption), today(), picture.separator);
-    return request.kind == PlanFileKind::dxf ? writeDxf(request, sheet, err) : paint(request, sheet, err);
+    return request.type == plan::PlanFileType::dxf ? writeDxf(request, sheet, err) : paint(request, sheet, err);
 }
 
 }  // namespace cli

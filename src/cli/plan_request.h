@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "plan/plan_file_type.h"
 #include "plan/sheet_format.h"
 
 namespace cli {
-
-// The kinds of plan file, told by the file name's extension.
-enum class PlanFileKind { pdf, svg, png, dxf };
 
 // What --plot, --plot-sheet and --plot-dpi ask for: the plan file of a single run, its sheet and a PNG's
 // resolution.
 struct PlanRequest {
     std::string path;  // empty when no plan is asked for
-    PlanFileKind kind = PlanFileKind::pdf;
+    plan::PlanFileType type = plan::PlanFileType::pdf;
     plan::SheetFormat sheet;  // A4 landscape unless told
     int dotsPerInch = 300;
 };

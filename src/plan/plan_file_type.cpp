@@ -25,8 +25,10 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view ending) {
 }  // namespace
 
 std::optional<PlanFileType> planFileTypeOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     for (const Extension& extension : extensions)
-        if (path.size() > extension.text.size() && endsWithIgnoringCase(path, extension.text)) return extension.type;
+        if (name.size() > extension.text.size() && endsWithIgnoringCase(name, extension.text)) return extension.type;
     return std::nullopt;
 }
 
