@@ -83,6 +83,7 @@ bool setsOwnChoice(const std::vector<Column>& columns, const std::vector<std::st
 survey::TaskPicture startingPicture(const BatchDefaults& defaults, const tasks::ChoiceValues& choices) {
     survey::TaskPicture picture = tasks::newPicture(*defaults.task, choices, defaults.separator);
     picture.options = defaults.options;
+    picture.keepsPlan = false;
     for (const auto& [control, value] : defaults.texts) picture.fields[control] = value;
     return picture;
 }

@@ -79,6 +79,7 @@ int runOnce(const Request& request, const std::string& separator, std::ostream& 
         return 2;
     }
     picture.options = request.options;
+    picture.keepsPlan = !request.plan.path.empty();
     for (const auto& [control, text] : request.texts) picture.fields[control] = text;
 
     const std::optional<std::string> error =

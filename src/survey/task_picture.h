@@ -48,7 +48,11 @@ public:
     // The least-squares adjustment of the last command, or why it could not be made; absent when it made
     // none (the option off, or nothing computed).
     std::optional<adjustment::AdjustmentOutcome> adjustment;
-    // What the last command measured and found, for its plan; absent when it computed nothing.
+    // Whether a command keeps what it measured and found for a plan: a window always does, the CLI only for
+    // --plot (forming it costs a batch row a tenth of its time).
+    bool keepsPlan = true;
+    // What the last command measured and found, for its plan; absent when it computed nothing or keeps none
+    // (the least-squares option forms it all the same).
     std::optional<NetworkPlan> plan;
     // The figures of the last command, recorded beside its report lines; empty when it computed nothing.
     Result result;

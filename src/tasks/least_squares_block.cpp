@@ -159,6 +159,7 @@ std::vector<std::string> leastSquaresLines(const adjustment::AdjustmentOutcome& 
 void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
                      const std::function<survey::NetworkPlan()>& makePlan, StartComparison comparison) {
     if (!picture.options.leastSquares) {
+        if (!picture.keepsPlan) return;
         const survey::FaultFlagsKept kept;
         try {
             picture.plan = makePlan();

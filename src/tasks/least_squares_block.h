@@ -37,10 +37,10 @@ void addTriangleAngle(adjustment::Network& network, std::string name, adjustment
 // positions are the simple coordinates.
 enum class StartComparison { none, simpleTraverse };
 
-// Forms the task's network and keeps it in the picture for the plan. With the least-squares option on, the
-// network's accuracy fields are read (which may stop the command), and it is adjusted: the block is added
-// after the report's lines so far and the adjustment kept in the picture. With the option off nothing else
-// happens, and a network that cannot be formed is simply no plan. Neither leaves an arithmetic fault
+// Forms the task's network and keeps it in the picture for the plan (when the picture keeps one). With the
+// least-squares option on, the network's accuracy fields are read (which may stop the command), and it is
+// adjusted: the block is added after the report's lines so far and the adjustment kept in the picture. With
+// the option off nothing else happens, and a network that cannot be formed is simply no plan. Neither leaves an arithmetic fault
 // behind; when the adjustment cannot be made the block says why and the task's own lines stay as they are.
 void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
                      const std::function<survey::NetworkPlan()>& makePlan,
