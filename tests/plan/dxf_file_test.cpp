@@ -102,6 +102,10 @@ std::string quoted(const std::filesystem::path& path) {
     return word + "'";
 }
 
+// The Windows build's tests run under Wine, without Debian's Python: reading back is left to the Linux build.
+#define SKIP_WITHOUT_DXF_READER() \
+    if (std::string_view(GEOTASKS_DXF_READER_PYTHON).empty()) GTEST_SKIP() << "no DXF reader in this build"
+
 // Writes the bytes to a file and reads it with tests/plan/read_dxf.py in Debian's Python with ezdxf. A
 // machine without them fails the test, saying what is missing.
 ReadBack readWithEzdxf(const std::string& bytes) {
@@ -273,6 +277,7 @@ void expectTheExtentCovers(const ReadBack& read, const std::vector<plan::Mark>& 
 }
 
 TEST(DxfFile, EzdxfReadsAFixBackOnItsLayers) {
+    SKIP_WITHOUT_DXF_READER();
     const plan::PlanSheet sheet = plan::makePlanSheet(fixPlan(), std::nullopt, {}, "Засечка", "01.02.2027", ",");
     ASSERT_EQ(sheet.arcs.size(), 1u);
     const ReadBack read = readWithEzdxf(plan::dxfBytes(sheet));
@@ -305,6 +310,7 @@ TEST(DxfFile, EzdxfReadsAFixBackOnItsLayers) {
 }
 
 TEST(DxfFile, EzdxfReadsATraverseBackWithItsEllipsesAndMisclosure) {
+    SKIP_WITHOUT_DXF_READER();
     const survey::NetworkPlan computed = traversePlan();
     const adjustment::AdjustmentOutcome adjusted = adjustment::adjust(computed.network);
     ASSERT_TRUE(std::holds_alternative<adjustment::Adjustment>(adjusted));
@@ -333,6 +339,7 @@ TEST(DxfFile, EzdxfReadsATraverseBackWithItsEllipsesAndMisclosure) {
 // Plane coordinates of ten thousand kilometres keep their millimetres; what is not finite is left out,
 // and a name in letters Windows-1251 lacks keeps the rest.
 TEST(DxfFile, KeepsMillimetresFarOutAndLeavesOutWhatIsNotFinite) {
+    SKIP_WITHOUT_DXF_READER();
     plan::PlanSheet sheet;
     sheet.layout = plan::layoutOf(sheet.format);
     sheet.scale = 1000;
