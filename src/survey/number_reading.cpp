@@ -7,7 +7,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#ifndef _WIN32
 #include <locale.h>
+#endif
 #include <string>
 
 #include "survey/arithmetic_faults.h"
@@ -24,12 +26,26 @@ std::size_t digitRun(std::string_view text, std::size_t& pos) {
     return pos - start;
 }
 
+#ifdef _WIN32
+// The Windows C runtime has no strtold_l: its strtold reads the point of the program's C locale, which this
+// program leaves as "C"; should anything have set another, the normalised text takes that locale's point.
+long double strtoldNeutral(std::string text) {
+    const char* point = std::localeconv()->decimal_point;
+    if (point != nullptr && point[0] != '.' && point[0] != '\0' && point[1] == '\0')
+        for (char& c : text)
+            if (c == '.') c = point[0];
+    return std::strtold(text.c_str(), nullptr);
+}
+#else
 // The "C" locale, so that the normalised text with its full stop converts whatever locale the program
 // runs in.
 locale_t neutralLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return locale;
 }
+
+long double strtoldNeutral(const std::string& text) { return strtold_l(text.c_str(), nullptr, neutralLocale()); }
+#endif
 
 constexpr Real exactPowerOfTen(int n) {
     Real p = 1;
@@ -168,7 +184,7 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     std::fexcept_t flagsBefore;
     std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
     errno = 0;
-    const Real value = strtold_l(normalised.c_str(), nullptr, neutralLocale());
+    const Real value = strtoldNeutral(normalised);
     const bool outOfRange = errno == ERANGE && std::isinf(value);
     // The conversion's own rounding flags are no fault of the command.
     std::fesetexceptflag(&flagsBefore, FE_ALL_EXCEPT);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "adjustment/chi_square.h"
@@ -41,7 +42,7 @@ struct EllipseCase {
 // Covariances built from known axes: a = 3, b = 1 along the bearings 30 and 150 degrees give
 // qxx = 9 cos² + sin² = 7, qyy = 3 and qxy = ±8 cos 30° sin 30°.
 TEST(StandardErrorEllipse, HasTheAxesAndBearingOfItsCovariance) {
-    const double q = 8 * std::cos(M_PI / 6) * std::sin(M_PI / 6);
+    const double q = 8 * std::cos(std::numbers::pi / 6) * std::sin(std::numbers::pi / 6);
     const EllipseCase cases[] = {
         {4, 0, 1, 2, 1, 0},
         {1, 0, 4, 2, 1, 90},

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace testing_support {
 namespace {
@@ -95,7 +96,7 @@ CliResult run(const std::vector<std::string>& arguments, const Stream& out, cons
         connect(out, STDOUT_FILENO);
         connect(err, STDERR_FILENO);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(GEOTASKS_CLI_PATH));
+        argv.push_back(const_cast<char*>(cliPath()));
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         setenv("LC_ALL", "C", 1);
@@ -107,11 +108,11 @@ CliResult run(const std::vector<std::string>& arguments, const Stream& out, cons
             close(file);
         }
         if (script != nullptr) {
-            setenv("CLI", GEOTASKS_CLI_PATH, 1);
+            setenv("CLI", cliPath(), 1);
             execl("/bin/sh", "sh", "-c", script->c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        execv(GEOTASKS_CLI_PATH, argv.data());
+        execv(cliPath(), argv.data());
         _exit(127);
     }
     close(pipes[0][1]);
@@ -125,6 +126,13 @@ CliResult run(const std::vector<std::string>& arguments, const Stream& out, cons
 }
 
 }  // namespace
+
+const char* cliPath() {
+    const char* other = std::getenv("GEOTASKS_TEST_CLI");
+    return other != nullptr && *other != '\0' ? other : GEOTASKS_CLI_PATH;
+}
+
+bool cliIsForeign() { return cliPath() != std::string_view(GEOTASKS_CLI_PATH); }
 
 CliResult runCli(const std::vector<std::string>& arguments, const Stream& out, const Stream& err) {
     return run(arguments, out, err, nullptr);

@@ -23,6 +23,13 @@ struct Stream {
     std::string path;
 };
 
+// The program the tests run: the built geotasks-cli, or the one GEOTASKS_TEST_CLI names (scripts/test-windows.sh
+// names a starter of geotasks-cli.exe under Wine).
+const char* cliPath();
+// Whether the tests run another build than this one's (the Windows one): what only this build's files, folders,
+// signals and limits show is then not tested.
+bool cliIsForeign();
+
 // Runs the built geotasks-cli with the given arguments, with a neutral environment (LC_ALL=C) so that
 // only --separator decides the decimal separator.
 CliResult runCli(const std::vector<std::string>& arguments, const Stream& out = {}, const Stream& err = {});

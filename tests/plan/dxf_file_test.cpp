@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +33,12 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::path(testing::TempDir()) / "geotasks-dxf-XXXXXX").string();
+#ifdef _WIN32
+        std::error_code failed;
+        if (_mktemp(pattern.data()) != nullptr && std::filesystem::create_directory(pattern, failed)) path_ = pattern;
+#else
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+#endif
     }
     ~TemporaryFolder() {
         std::error_code ignored;
@@ -128,7 +135,11 @@ ReadBack readWithEzdxf(const std::string& bytes) {
     const std::string command = quoted(python) + " " + quoted(script) + " " + quoted(dxf) + " > " + quoted(out) +
                                 " 2> " + quoted(err);
     const int status = std::system(command.c_str());
+#ifdef _WIN32
+    const int exitCode = status;
+#else
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     if (exitCode == 3) {
         ADD_FAILURE() << python << " has no ezdxf to read the DXF back: install python3-ezdxf";
         return read;
