@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    // In files, even on Windows, where the native place is the user's registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     shell::ProgramOptions::instance().reload();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
