@@ -9,9 +9,9 @@
 
 #include <dl_dxf.h>
 
+#include "formats/windows_1251.h"
 #include "plan/dxf_text_writer.h"
 #include "plan/plan_captions.h"
-#include "plan/windows_1251.h"
 
 namespace plan {
 namespace {
@@ -128,7 +128,7 @@ public:
     // The UTF-8 text in the drawing's code page, left on its baseline at `at`.
     void text(const Layer& layer, Cad at, std::string_view utf8, double height) {
         if (utf8.empty() || !finite(at) || !std::isfinite(height) || !(height > 0)) return;
-        std::string value = windows1251(utf8);
+        std::string value = formats::windows1251(utf8);
         // A line break would end the group's value; no control character belongs in a one-line text.
         std::replace_if(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
         dxf_.writeText(out_,

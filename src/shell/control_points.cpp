@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "formats/bounded_file.h"
+#include "formats/windows_1251.h"
+#include "shell/system_path.h"
 
 namespace shell {
 namespace {
@@ -18,7 +20,7 @@ const QString rememberedPathKey = QStringLiteral("catalogue/path");
 // The catalogue in a file, or the error box's text.
 std::variant<formats::PointCatalogue, QString> readCatalogueFile(const QString& path, const QString& separator) {
     const QString shownPath = QDir::toNativeSeparators(path);
-    const auto bytes = formats::readBoundedFile(QFile::encodeName(path).toStdString(), formats::catalogueLimit);
+    const auto bytes = formats::readBoundedFile(systemPath(path), formats::catalogueLimit);
     if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes))
         return QStringLiteral("Не удалось прочитать файл %1: %2.")
             .arg(shownPath, QString::fromStdString(formats::failureReason(*failure, formats::catalogueLimit)));
@@ -46,8 +48,11 @@ std::optional<std::string> catalogueText(const QByteArray& bytes) {
     const QString asUtf8 = utf8.decode(bytes);
     if (!utf8.hasError()) return asUtf8.toStdString();
     QStringDecoder windows1251("windows-1251");
-    if (!windows1251.isValid()) return std::nullopt;
-    return QString(windows1251.decode(bytes)).toStdString();
+    if (windows1251.isValid()) return QString(windows1251.decode(bytes)).toStdString();
+    // A Qt without the code page (the Windows build's) takes the program's own table of it.
+    std::u32string characters;
+    for (const char byte : bytes) characters += formats::windows1251Character(static_cast<unsigned char>(byte));
+    return QString::fromStdU32String(characters).toStdString();
 }
 
 ControlPoints& ControlPoints::instance() {

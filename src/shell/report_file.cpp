@@ -1,7 +1,9 @@
 #include "shell/report_file.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 
 #include "formats/bounded_file.h"
+#include "formats/windows_1251.h"
 
 namespace shell {
 namespace {
@@ -22,6 +25,8 @@ namespace {
 // passes.
 std::optional<char> windows1251Byte(QStringView character) {
     QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+    // A Qt without the code page (the Windows build's) takes the program's own table of it.
+    if (!encoder.isValid()) return formats::windows1251Byte(character.toUcs4().value(0, 0xFFFD));
     const QByteArray encoded = encoder.encode(character);
     if (encoder.hasError() || encoded.size() != 1) return std::nullopt;
     QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
@@ -30,6 +35,7 @@ std::optional<char> windows1251Byte(QStringView character) {
     return encoded.front();
 }
 
+#ifndef _WIN32
 // Gives the new file the permission bits, owner and group of the file it replaces. The owner is set
 // before the bits, as a change of owner clears the set-user-ID and set-group-ID bits. A process that may
 // not give the file away keeps at least the group where it may; otherwise the file is the saver's, as a
@@ -44,6 +50,7 @@ void keepModeAndOwner(int descriptor, const struct stat& replaced) {
     }
     fchmod(descriptor, replaced.st_mode & 07777);
 }
+#endif
 
 }  // namespace
 
@@ -86,6 +93,25 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
     return QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
+#ifdef _WIN32
+// Windows has no mode bits or owner to carry over to the new file; its read-only attribute marks a file nobody may
+// write.
+std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    if (target.exists()) {
+        if (target.isDir()) return WriteFailure{WriteFailure::Kind::folder};
+        if (!target.isFile()) return WriteFailure{WriteFailure::Kind::notRegular};
+        if (!target.isWritable()) return WriteFailure{WriteFailure::Kind::readOnly};
+    }
+    QSaveFile file(target.absoluteFilePath());
+    file.setDirectWriteFallback(true);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return WriteFailure{WriteFailure::Kind::system, errno};
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.commit()) return WriteFailure{WriteFailure::Kind::system, errno};
+    return std::nullopt;
+}
+#else
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     struct stat existing {};
@@ -108,6 +134,7 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
     if (file.write(bytes) != bytes.size() || !file.commit()) return WriteFailure{WriteFailure::Kind::system, errno};
     return std::nullopt;
 }
+#endif
 
 QString writeFailureReason(const WriteFailure& failure) {
     switch (failure.kind) {

@@ -15,6 +15,7 @@
 #include "shell/qt_text.h"
 #include "shell/report_file.h"
 #include "shell/station_completion.h"
+#include "shell/system_path.h"
 #include "shell/task_window.h"
 #include "shell/traverse_accuracy_dialog.h"
 #include "shell/user_dialogs.h"
@@ -140,7 +141,7 @@ void TaskFileCommands::chooseFileToOpen() {
 // read: a device or a pipe would hold every window. The file's angle format becomes the program's, and so
 // does the traverse's accuracy where the file keeps one.
 void TaskFileCommands::open(const QString& path) {
-    const auto bytes = formats::readBoundedFile(QFile::encodeName(path).toStdString(), formats::taskFileLimit);
+    const auto bytes = formats::readBoundedFile(systemPath(path), formats::taskFileLimit);
     if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes)) {
         userDialogs().showError(&window_,
                                 unreadableFile(path, formats::failureReason(*failure, formats::taskFileLimit)));
