@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing geotasks need, when any is missing.
-#   scripts/install-dependencies.sh [package] [package-checks]
-# "package" adds what making the Debian package needs, "package-checks" what checking it needs.
+#   scripts/install-dependencies.sh [package] [package-checks] [windows]
+# "package" adds what making the Debian package needs, "package-checks" what checking it needs, "windows" what
+# cross-building for Windows, making its zip and installer and trying them under Wine need.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,10 @@ for group in "$@"; do
   case "$group" in
     package) packages+=(dpkg-dev file) ;;
     package-checks) packages+=(desktop-file-utils appstream lintian) ;;
+    # Qt's host tools (moc, rcc, uic) of the same version as the static Qt for MinGW come from qt6-base-dev-tools;
+    # perl runs Qt's own build (scripts/build-qt-windows.sh), imagemagick takes the installer's screenshot.
+    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools nsis zip curl xz-utils
+                        wine64 xvfb xauth perl imagemagick) ;;
     *) echo "install-dependencies.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
