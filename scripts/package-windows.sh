@@ -2,7 +2,7 @@
 # Cross-builds geotasks for Windows x86-64 and packs it: build-windows/dist/geotasks-<version>-windows-x64.zip (a
 # folder geotasks-<version> to unpack anywhere) and build-windows/dist/geotasks-<version>-setup.exe (the installer,
 # data/windows/installer.nsi). Runs on Debian, as root or as a user with sudo.
-#   scripts/package-windows.sh
+#   scripts/package-windows.sh [--have-qt]
 # The static Qt for MinGW is taken from, in this order: $GEOTASKS_QT_WINDOWS; /opt/qt6-mingw-static; an earlier
 # run's build-windows-deps/qt6-mingw-static; the archive $GEOTASKS_QT_WINDOWS_ARCHIVE (default:
 # ../shared/windows/qt6-mingw-static-6.4.2.tar.xz beside the repository, else /work/shared/windows/), unpacked into
@@ -12,13 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repository=$(pwd)
-scripts/install-dependencies.sh windows
 deps=$repository/build-windows-deps
 mkdir -p "$deps"
 jobs=${GEOTASKS_JOBS:-$(nproc)}
 
 qt_is_here() { [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ]; }
+# The prebuilt Qt: the folder of one, or else the archive of one; neither when it has to be built.
 qt=""
+archive=""
 if [ -n "${GEOTASKS_QT_WINDOWS:-}" ]; then
   qt_is_here "$GEOTASKS_QT_WINDOWS" || { echo "GEOTASKS_QT_WINDOWS=$GEOTASKS_QT_WINDOWS holds no Qt 6" >&2; exit 1; }
   qt=$(cd "$GEOTASKS_QT_WINDOWS" && pwd)
@@ -34,6 +35,15 @@ else
       [ -f "$candidate" ] && { archive=$candidate; break; }
     done
   fi
+fi
+# --have-qt: only tells (status 0 or 1) whether a prebuilt Qt is at hand, for CI, which does not build one.
+if [ "${1:-}" = --have-qt ]; then
+  [ -n "$qt$archive" ]
+  exit
+fi
+
+scripts/install-dependencies.sh windows
+if [ -z "$qt" ]; then
   if [ -n "$archive" ]; then
     echo "Unpacking $archive into $deps"
     # The archive's top folder is qt6-mingw-static.
