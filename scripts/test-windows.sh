@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with their tests (scripts/package-windows.sh, which also makes the zip and the
-# installer) and runs under Wine, in a Wine prefix of its own: the computation tests, the window tests on Qt's
+# installer), tries the installer (scripts/check-windows-installer.sh) and runs under Wine, in a Wine prefix of its own: the computation tests, the window tests on Qt's
 # offscreen platform, and the Linux build's command-line tests against geotasks-cli.exe (the same cases and the
 # same expected bytes as on Linux; the few that rest on Linux's own files, signals and limits are skipped there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GEOTASKS_WINDOWS_TESTS=1 scripts/package-windows.sh
 jobs=$(nproc)
+# The installer: installs, upgrades and uninstalls, for all users and for one.
+scripts/check-windows-installer.sh
 
 # The Linux build's CLI tests drive the Windows CLI.
 if [ ! -x build/tests/geotasks_cli_tests ]; then
