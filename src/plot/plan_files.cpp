@@ -6,10 +6,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "plot/plan_painting.h"
+#include "plot/svg_paint_device.h"
+
+#ifdef GEOTASKS_QT_SVG
+#include <QSvgGenerator>
+#endif
 
 namespace plot {
 namespace {
@@ -17,9 +21,7 @@ namespace {
 constexpr double millimetresPerInch = 25.4;
 // The PDF's device units per inch: the painter's coordinates are scaled from millimetres to them.
 constexpr int pdfResolution = 1200;
-// The SVG's nominal resolution: ten units to the millimetre, so that a sheet of whole millimetres has a
-// whole number of units.
-constexpr int svgResolution = 254;
+const QString documentDescription = QStringLiteral("geotasks plan");
 
 QString documentTitle(const plan::PlanSheet& sheet) {
     return sheet.title.task.empty() ? QStringLiteral("geotasks plan") : QString::fromStdString(sheet.title.task);
@@ -50,6 +52,20 @@ QByteArray pdfBytes(const plan::PlanSheet& sheet) {
     return buffer.data();
 }
 
+QByteArray ownSvgBytes(const plan::PlanSheet& sheet) {
+    SvgPaintDevice drawing(QSizeF(sheet.layout.width, sheet.layout.height), documentTitle(sheet), documentDescription);
+    {
+        QPainter painter(&drawing);
+        paintSheet(painter, sheet);
+    }
+    return drawing.document();
+}
+
+#ifdef GEOTASKS_QT_SVG
+// The SVG's nominal resolution: ten units to the millimetre, so that a sheet of whole millimetres has a
+// whole number of units.
+constexpr int svgResolution = 254;
+
 QByteArray svgBytes(const plan::PlanSheet& sheet) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -61,13 +77,16 @@ QByteArray svgBytes(const plan::PlanSheet& sheet) {
     // The drawing's units are the sheet's millimetres.
     generator.setViewBox(QRectF(0, 0, sheet.layout.width, sheet.layout.height));
     generator.setTitle(documentTitle(sheet));
-    generator.setDescription(QStringLiteral("geotasks plan"));
+    generator.setDescription(documentDescription);
     {
         QPainter painter(&generator);
         paintSheet(painter, sheet);
     }
     return buffer.data();
 }
+#else
+QByteArray svgBytes(const plan::PlanSheet& sheet) { return ownSvgBytes(sheet); }
+#endif
 
 QByteArray pngBytes(const plan::PlanSheet& sheet, int dotsPerInch) {
     if (dotsPerInch <= 0) return {};

@@ -82,16 +82,20 @@ class PlanFileFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PlanFileFormats, TheSvgIsTheSheetInMillimetresWithItsTexts) {
     const plan::PlanSheet sheet = traverseSheet(GetParam().format);
-    const SvgContent svg = readSvg(plot::svgBytes(sheet));
-    EXPECT_EQ(svg.width, GetParam().svgWidth);
-    EXPECT_EQ(svg.height, GetParam().svgHeight);
-    EXPECT_EQ(svg.viewBox, GetParam().viewBox);
-    EXPECT_EQ(svg.title, QStringLiteral("ТЕОДОЛИТНЫЙ ХОД"));
-    // A text mixing Cyrillic and Latin letters comes in one element for each run of a script.
-    const QString allText = svg.texts.join(QString());
-    for (const QString& text : sheetTexts(sheet)) EXPECT_TRUE(allText.contains(text)) << text.toStdString();
-    for (const plan::Mark& station : sheet.stations)
-        EXPECT_TRUE(svg.texts.contains(QString::fromStdString(station.name))) << station.name;
+    for (const SvgWriter& writer : svgWriters) {
+        SCOPED_TRACE(writer.name);
+        const SvgContent svg = readSvg(writer.bytes(sheet));
+        EXPECT_EQ(svg.width, GetParam().svgWidth);
+        EXPECT_EQ(svg.height, GetParam().svgHeight);
+        EXPECT_EQ(svg.viewBox, GetParam().viewBox);
+        EXPECT_EQ(svg.title, QStringLiteral("ТЕОДОЛИТНЫЙ ХОД"));
+        // A text mixing Cyrillic and Latin letters comes in one element for each run of a script.
+        const QString allText = svg.texts.join(QString());
+        for (const QString& text : sheetTexts(sheet))
+            EXPECT_TRUE(allText.contains(text)) << text.toStdString();
+        for (const plan::Mark& station : sheet.stations)
+            EXPECT_TRUE(svg.texts.contains(QString::fromStdString(station.name))) << station.name;
+    }
 }
 
 TEST_P(PlanFileFormats, ThePdfIsOnePageOfTheSheetsPaperWithItsTexts) {
@@ -138,6 +142,8 @@ class SheetMedia : public ::testing::TestWithParam<Medium> {};
 // Every file places the marks where the sheet puts them and writes its texts at their size in
 // millimetres.
 TEST_P(SheetMedia, DrawTheSheetToScale) {
+    if ((GetParam() == Medium::svg || GetParam() == Medium::ownSvg) && !canRenderSvg)
+        GTEST_SKIP() << "built without Qt SVG, which would render the SVG";
     const plan::PlanSheet sheet = resectionSheet();
     const QImage picture = sheetPicture(sheet, GetParam());
     // A PDF page's size is in whole points: A4 is 842 by 595.
@@ -168,7 +174,8 @@ TEST_P(SheetMedia, DrawTheSheetToScale) {
     EXPECT_NEAR(inkIn(picture, {at.x + 2.1, at.y - 6, 12, 5.5}).height, plan::nameHeight, 0.15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SheetMedia, ::testing::Values(Medium::png, Medium::pdf, Medium::svg),
+INSTANTIATE_TEST_SUITE_P(Files, SheetMedia,
+                         ::testing::Values(Medium::png, Medium::pdf, Medium::svg, Medium::ownSvg),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace

@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "plot/plan_files.h"
+#include "plot/plot_test_support.h"
 #include "plot/sample_sheets.h"
 #include "test_names.h"
 
 namespace {
 
 using namespace plot_samples;
+using plot_test_support::SvgWriter;
+using plot_test_support::svgWriters;
 
-// The places an SVG file draws its lines, polygons and circles at; its texts are left out, being drawn
-// under a scale.
+// The places an SVG file draws its lines, polygons, circles and ellipses at; its texts are left out, being
+// drawn under a scale.
 std::vector<QPointF> drawnPlaces(const QByteArray& svg) {
     std::vector<QPointF> places;
     const auto addPairs = [&](const QString& numbers) {
@@ -30,8 +33,12 @@ std::vector<QPointF> drawnPlaces(const QByteArray& svg) {
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == u"polyline" || reader.name() == u"polygon") addPairs(attributes.value("points").toString());
         else if (reader.name() == u"path") addPairs(attributes.value("d").toString());
-        else if (reader.name() == u"circle")
+        else if (reader.name() == u"circle" || reader.name() == u"ellipse")
             places.emplace_back(attributes.value("cx").toDouble(), attributes.value("cy").toDouble());
+        else if (reader.name() == u"line")
+            for (const char* end : {"1", "2"})
+                places.emplace_back(attributes.value(QStringLiteral("x") + end).toDouble(),
+                                    attributes.value(QStringLiteral("y") + end).toDouble());
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     return places;
@@ -54,8 +61,8 @@ plan::Ground farOff(const plan::PlanSheet& sheet) {
     return {sheet.centre.x + away, sheet.centre.y + away};
 }
 
-// An SVG file keeps no clip: the lines that run off the map are cut at its edge, and a mark off the map is
-// left out with its name.
+// The lines that run off the map are cut at its edge, not left to a clip (Qt SVG's files keep none), and a
+// mark off the map is left out with its name.
 TEST(PlanPainting, NothingOfTheMapIsDrawnOffIt) {
     plan::PlanSheet sheet = traverseSheet();
     const plan::Ground inside = sheet.points.at(0).at;
@@ -70,16 +77,19 @@ TEST(PlanPainting, NothingOfTheMapIsDrawnOffIt) {
     sheet.misclosure = plan::Misclosure{inside, outside, 0.05, 1000};
     sheet.ellipses.push_back({{southWest, outside, {outside.x, southWest.y}}});
 
-    const QByteArray svg = plot::svgBytes(sheet);
     const QRectF map = rectOf(sheet.layout.map).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
     const QRectF titleBlock = rectOf(sheet.layout.titleBlock).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
-    const std::vector<QPointF> places = drawnPlaces(svg);
-    EXPECT_GT(places.size(), 100u);
-    for (const QPointF& place : places)
-        EXPECT_TRUE(map.contains(place) || titleBlock.contains(place)) << place.x() << ", " << place.y();
-    const QStringList texts = svgTexts(svg);
-    EXPECT_FALSE(texts.contains(QStringLiteral("Далеко")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("Т1")));
+    for (const SvgWriter& writer : svgWriters) {
+        SCOPED_TRACE(writer.name);
+        const QByteArray svg = writer.bytes(sheet);
+        const std::vector<QPointF> places = drawnPlaces(svg);
+        EXPECT_GT(places.size(), 100u);
+        for (const QPointF& place : places)
+            EXPECT_TRUE(map.contains(place) || titleBlock.contains(place)) << place.x() << ", " << place.y();
+        const QStringList texts = svgTexts(svg);
+        EXPECT_FALSE(texts.contains(QStringLiteral("Далеко")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Т1")));
+    }
 }
 
 struct UnusableCase {
@@ -142,8 +152,13 @@ TEST_P(UnusableNumbers, PaintTheRestOfTheSheet) {
     const QImage image = QImage::fromData(plot::pngBytes(sheet, 30), "PNG");
     EXPECT_EQ(image.width(), std::lround(sheet.layout.width / 25.4 * 30));
     EXPECT_FALSE(plot::pdfBytes(sheet).isEmpty());
-    const QStringList texts = svgTexts(plot::svgBytes(sheet));
-    for (const QString& name : GetParam().names) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+    for (const SvgWriter& writer : svgWriters) {
+        SCOPED_TRACE(writer.name);
+        const QByteArray svg = writer.bytes(sheet);
+        const QStringList texts = svgTexts(svg);
+        for (const QString& name : GetParam().names) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+        EXPECT_EQ(plot_test_support::nonFiniteAttributes(svg), QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, UnusableNumbers, ::testing::ValuesIn(unusableCases), testing_support::namedByWhat);

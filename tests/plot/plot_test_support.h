@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -17,18 +17,43 @@
 #include "plan/plan_sheet.h"
 #include "plot/plan_files.h"
 
+#ifdef GEOTASKS_TEST_QT_SVG
+#include <QSvgRenderer>
+#endif
+
 // Running the poppler tools on a plan's files, and what a picture of a sheet shows, for the plot tests.
 namespace plot_test_support {
 
-// The ways a sheet is drawn to a file.
-enum class Medium { png, pdf, svg };
+// The ways a sheet is drawn to a file: the SVG as the program writes it (by Qt SVG where it has it) and as
+// its own writer does.
+enum class Medium { png, pdf, svg, ownSvg };
 
 inline const char* nameOf(Medium medium) {
-    return medium == Medium::png ? "Png" : medium == Medium::pdf ? "Pdf" : "Svg";
+    switch (medium) {
+    case Medium::png: return "Png";
+    case Medium::pdf: return "Pdf";
+    case Medium::svg: return "Svg";
+    case Medium::ownSvg: return "OwnSvg";
+    }
+    return "";
 }
 inline void PrintTo(Medium medium, std::ostream* out) { *out << nameOf(medium); }
 
 inline constexpr double dotsPerMillimetre = 10;
+
+// The two writers of SVG files, for the tests that hold for both.
+struct SvgWriter {
+    const char* name;
+    QByteArray (*bytes)(const plan::PlanSheet&);
+};
+inline const SvgWriter svgWriters[] = {{"svgBytes", plot::svgBytes}, {"ownSvgBytes", plot::ownSvgBytes}};
+
+// Qt SVG renders the SVG files where the tests are built with it (the Windows build has none).
+#ifdef GEOTASKS_TEST_QT_SVG
+inline constexpr bool canRenderSvg = true;
+#else
+inline constexpr bool canRenderSvg = false;
+#endif
 
 // The height and width, in millimetres, of what is dark in a picture.
 struct InkExtent {
@@ -56,7 +81,7 @@ inline QByteArray toolOutput(const QString& program, const QStringList& argument
 }
 
 // The sheet at 10 dots to the millimetre as each file gives it: the PNG file, the PDF file rendered by
-// pdftoppm, and the SVG file rendered by Qt SVG.
+// pdftoppm, and the SVG files rendered by Qt SVG (a null picture without Qt SVG).
 inline QImage sheetPicture(const plan::PlanSheet& sheet, Medium medium) {
     switch (medium) {
     case Medium::png:
@@ -73,14 +98,19 @@ inline QImage sheetPicture(const plan::PlanSheet& sheet, Medium medium) {
                     QStringLiteral("-singlefile"), pdf, stem});
         return QImage(stem + QStringLiteral(".png"));
     }
-    case Medium::svg: {
-        QSvgRenderer renderer(plot::svgBytes(sheet));
+    case Medium::svg:
+    case Medium::ownSvg: {
+#ifdef GEOTASKS_TEST_QT_SVG
+        QSvgRenderer renderer(medium == Medium::svg ? plot::svgBytes(sheet) : plot::ownSvgBytes(sheet));
         QImage picture(int(std::lround(sheet.layout.width * dotsPerMillimetre)),
                        int(std::lround(sheet.layout.height * dotsPerMillimetre)), QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
         renderer.render(&painter);
         return picture;
+#else
+        return {};
+#endif
     }
     }
     return {};
@@ -113,6 +143,22 @@ inline InkExtent inkIn(const QImage& picture, const plan::SheetRect& rect) {
             }
     if (inkBottom < inkTop) return {};
     return {(inkBottom - inkTop + 1) / dotsPerMillimetre, (inkRight - inkLeft + 1) / dotsPerMillimetre};
+}
+
+// The attributes that hold a number that is not finite ("nan", "inf"), as name="value".
+inline QStringList nonFiniteAttributes(const QByteArray& svg) {
+    QStringList found;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            const QString value = attribute.value().toString().toLower();
+            if (value.contains(QStringLiteral("nan")) || value.contains(QStringLiteral("inf")))
+                found.append(attribute.name().toString() + QStringLiteral("=\"") + value + QLatin1Char('"'));
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return found;
 }
 
 }  // namespace plot_test_support
