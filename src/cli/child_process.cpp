@@ -1,3 +1,5 @@
+#ifndef _WIN32
+
 #include "cli/child_process.h"
 
 #include <fcntl.h>
@@ -13,7 +15,8 @@
 
 extern char** environ;
 
-// POSIX. A Windows build starts the program with CreateProcessW and feeds it through anonymous pipes.
+// POSIX. A Windows build starts the program with CreateProcessW and feeds it through anonymous pipes
+// (child_process_windows.cpp).
 namespace cli {
 namespace {
 
@@ -170,3 +173,5 @@ ChildOutcome runChild(const std::string& program, const std::vector<std::string>
 }
 
 }  // namespace cli
+
+#endif

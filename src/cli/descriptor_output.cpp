@@ -4,6 +4,12 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <cstdlib>
+
+#include "formats/wide_path.h"
+#endif
+
 namespace cli {
 
 DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor) {
@@ -20,6 +26,11 @@ bool DescriptorOutput::writeBuffered() {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) failure_ = written < 0 ? errno : EIO;
         else from += written;
+#ifdef _WIN32
+        // The C runtime says EINVAL for most system errors, a closed pipe among them; the system's own error
+        // keeps the reason.
+        if (written < 0 && _doserrno != 0) failure_ = formats::errnoFromWindowsError(_doserrno);
+#endif
     }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return failure_ == 0;

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <variant>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "formats/bounded_file.h"
 #include "formats/utf8.h"
@@ -15,6 +17,8 @@ namespace cli {
 
 using formats::validUtf8;
 
+#ifndef _WIN32
+// POSIX. A Windows build opens the file by its UTF-16 name (input_files_windows.cpp).
 int openedFile(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return -1;
@@ -26,6 +30,7 @@ int openedFile(const std::string& path) {
     }
     return descriptor;
 }
+#endif
 
 void reportUnreadable(const std::string& path, std::ostream& err, int cause) {
     err << "geotasks-cli: cannot read " << validUtf8(path);

@@ -7,6 +7,13 @@
 
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "formats/wide_path.h"
+#endif
+
 #include "cli/cli_run.h"
 #include "cli/descriptor_output.h"
 
@@ -19,14 +26,31 @@ bool flushed(std::ostream& stream, std::FILE* file) {
     return cFileWritten && stream.good();
 }
 
+#ifdef _WIN32
+// The standard streams pass bytes unchanged, as on POSIX: no LF is written as CR LF, no CR LF read as LF. The
+// arguments are taken in UTF-8, as the program keeps every text, not in the ANSI code page of main's argv.
+std::vector<std::string> startOnWindows() {
+    ::_setmode(STDIN_FILENO, _O_BINARY);
+    ::_setmode(STDOUT_FILENO, _O_BINARY);
+    ::_setmode(STDERR_FILENO, _O_BINARY);
+    std::vector<std::string> arguments = formats::commandLineArguments();
+    if (!arguments.empty()) arguments.erase(arguments.begin());
+    return arguments;
+}
+#endif
+
 }  // namespace
 
 // A full disk or a closed pipe loses output without a word unless the streams are checked once the run
 // has written everything: a run whose output was lost then says so and fails.
 // The standard output goes through a buffer that keeps the reason of a failed write, which the end of a
 // long run would otherwise have lost.
-int main(int argc, char* argv[]) {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
+#ifdef _WIN32
+    const std::vector<std::string> arguments = startOnWindows();
+#else
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+#endif
     cli::DescriptorOutput standardOutput(STDOUT_FILENO);
     std::streambuf* const usual = std::cout.rdbuf(&standardOutput);
     const int status = cli::runCli(arguments, STDIN_FILENO, std::cout, std::cerr);

@@ -25,7 +25,11 @@ constexpr std::string_view helperPrefix = "geotasks-plot: ";
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    if (::localtime_s(&local, &now) != 0) return {};
+#else
     if (::localtime_r(&now, &local) == nullptr) return {};
+#endif
     char date[32];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     return date;

@@ -1,5 +1,10 @@
 #include "formats/atomic_file.h"
 
+#include <cerrno>
+#include <cstring>
+
+#ifndef _WIN32
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +15,8 @@
 #include <cstring>
 #include <ctime>
 
-// POSIX. A Windows build writes the new file with its own calls and replaces the old one with ReplaceFileW.
+// POSIX. A Windows build writes the new file with its own calls and replaces the old one with ReplaceFileW
+// (atomic_file_windows.cpp).
 namespace formats {
 namespace {
 
@@ -115,6 +121,12 @@ std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std
     ::unlink(file.path.c_str());
     return systemFailure(error);
 }
+
+}  // namespace formats
+
+#endif
+
+namespace formats {
 
 std::string writeFailureInEnglish(const FileWriteFailure& failure) {
     switch (failure.kind) {

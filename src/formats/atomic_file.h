@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Writing a whole file so that its name always holds either the old bytes or all the new ones: the bytes go
-// to a new file in the same folder, which then takes the name. Every system call of it is in atomic_file.cpp.
+// to a new file in the same folder, which then takes the name. Every system call of it is in atomic_file.cpp and,
+// for Windows, atomic_file_windows.cpp.
 namespace formats {
 
 struct FileWriteFailure {

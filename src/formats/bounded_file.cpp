@@ -1,12 +1,15 @@
 #include "formats/bounded_file.h"
 
+#include <cerrno>
+#include <cstring>
+
+#ifndef _WIN32
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+// POSIX. A Windows build opens and reads the file with its own calls (bounded_file_windows.cpp).
 namespace formats {
 namespace {
 
@@ -57,6 +60,12 @@ std::variant<std::string, FileReadFailure> readBoundedFile(const std::string& pa
     }
 }
 
+}  // namespace formats
+
+#endif
+
+namespace formats {
+
 std::string failureReason(const FileReadFailure& failure, std::size_t limit) {
     switch (failure.kind) {
         case FileReadFailure::Kind::folder: return "это папка";
@@ -75,7 +84,9 @@ std::string systemErrorReason(int error, Access access) {
         case EPERM: return access == Access::reading ? "нет прав на чтение" : "нет прав на запись";
         case EROFS: return "диск только для чтения";
         case ENOSPC: return "нет места на диске";
+#ifdef EDQUOT
         case EDQUOT: return "исчерпана квота диска";
+#endif
         case ENOENT: return access == Access::reading ? "файл не найден" : "папка не найдена";
         case EISDIR: return "это папка";
         case ENOTDIR: return "в пути к файлу не папка";

@@ -5,6 +5,15 @@
 
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <vector>
+
+#include "formats/wide_path.h"
+#endif
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cerrno>
@@ -79,6 +88,20 @@ QByteArray painted(const plan::PlanSheet& sheet, const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    // The sheet is read and the one line of errors written as bytes, with no CR LF made LF or LF made CR LF. The
+    // file's name is taken in UTF-8, as the program keeps every name, not in the ANSI code page of argv.
+    ::_setmode(STDIN_FILENO, _O_BINARY);
+    ::_setmode(STDERR_FILENO, _O_BINARY);
+    std::vector<std::string> utf8Arguments = formats::commandLineArguments();
+    std::vector<char*> utf8Argv;
+    for (std::string& argument : utf8Arguments) utf8Argv.push_back(argument.data());
+    utf8Argv.push_back(nullptr);
+    if (!utf8Arguments.empty()) {
+        argc = static_cast<int>(utf8Arguments.size());
+        argv = utf8Argv.data();
+    }
+#endif
     const std::optional<Arguments> arguments = readArguments(argc, argv);
     if (!arguments) return failed("usage: geotasks-plot pdf|svg|png FILE [DPI], the plan sheet on standard input");
     const std::optional<std::string> text = standardInput();
@@ -91,11 +114,18 @@ int main(int argc, char* argv[]) {
     // Files alone are painted: the offscreen platform needs no display, and a platform set for the desktop's
     // programs (QT_QPA_PLATFORM=xcb, wayland) would want one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // Qt's own messages go to standard error, as on Linux, also where no console is attached (geotasks-cli
+    // starts this program without one), so that the last line of a fatal one reaches the CLI.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+#endif
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
     // Qt takes the user's locale; the system's reasons stay in English, as geotasks-cli words its own.
+#ifdef LC_MESSAGES
     std::setlocale(LC_MESSAGES, "C");
+#endif
 
     const QByteArray bytes = painted(*sheet, *arguments);
     if (bytes.isEmpty()) return failed("cannot write " + arguments->file + ": the plan could not be painted");
