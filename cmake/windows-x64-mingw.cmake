@@ -26,5 +26,10 @@ set(CMAKE_PREFIX_PATH ${GEOTASKS_QT_WINDOWS})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
+# Optimised as the Linux build (-O2): GCC 12 at -O3 warns falsely (-Wrestrict) about the standard library's own
+# string copies.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+
 # Everything linked in: the programs need no DLL but Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

@@ -1,5 +1,9 @@
 #include "window_test_support.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -190,6 +194,17 @@ QByteArray fileBytes(const QString& path) {
         return {};
     }
     return file.readAll();
+}
+
+QString notARegularFile(const QString& folder) {
+#ifdef _WIN32
+    Q_UNUSED(folder);
+    return QStringLiteral("NUL");
+#else
+    const QString pipe = folder + QStringLiteral("/pipe");
+    EXPECT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    return pipe;
+#endif
 }
 
 }  // namespace testing_support

@@ -93,4 +93,7 @@ QString pdfText(const QString& pdfPath);
 // The raw bytes of a file.
 QByteArray fileBytes(const QString& path);
 
+// A name in the folder that is no regular file: a named pipe made there; on Windows, which has none, the NUL device.
+QString notARegularFile(const QString& folder);
+
 }  // namespace testing_support

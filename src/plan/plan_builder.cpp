@@ -157,18 +157,18 @@ double roundFactor(double wanted) {
     return decade;
 }
 
-long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight) {
-    static constexpr std::array<long, 8> standard{500, 1000, 2000, 5000, 10000, 25000, 50000, 100000};
+long long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight) {
+    static constexpr std::array<long long, 8> standard{500, 1000, 2000, 5000, 10000, 25000, 50000, 100000};
     const auto fits = [&](double scale) {
         return groundWidth * 1000 / scale <= mapWidth && groundHeight * 1000 / scale <= mapHeight;
     };
-    for (const long scale : standard)
+    for (const long long scale : standard)
         if (fits(double(scale))) return scale;
     // 1:200 000, 1:500 000, 1:1 000 000 and on, as the scales of survey maps go.
-    for (long decade = 100000; decade <= 100000000000L; decade *= 10)
-        for (const long step : {2, 5, 10})
+    for (long long decade = 100000; decade <= 100000000000LL; decade *= 10)
+        for (const long long step : {2, 5, 10})
             if (fits(double(step * decade))) return step * decade;
-    return 1000000000000L;
+    return 1000000000000LL;
 }
 
 PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional<adjustment::AdjustmentOutcome>& adjusted,

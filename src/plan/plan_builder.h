@@ -18,7 +18,7 @@ PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional
 
 // The standard scales, 1:500 to 1:100 000, followed by the small scales of survey maps for what does not fit
 // even at 1:100 000.
-long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight);
+long long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight);
 
 // The largest of 1, 2, 5, 10, 20, 50... that is not above `wanted`, and at least 1.
 double roundFactor(double wanted);

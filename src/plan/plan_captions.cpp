@@ -27,7 +27,7 @@ std::string times(double factor) {
 
 }  // namespace
 
-std::string scaleCaption(long scale) { return "Масштаб 1:" + grouped(scale); }
+std::string scaleCaption(long long scale) { return "Масштаб 1:" + grouped(scale); }
 
 std::string ellipsesCaption(double factor) {
     if (factor <= 1) return "Эллипсы ошибок в масштабе плана";

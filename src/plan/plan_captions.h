@@ -9,7 +9,7 @@
 namespace plan {
 
 // "Масштаб 1:500", "Масштаб 1:10 000".
-std::string scaleCaption(long scale);
+std::string scaleCaption(long long scale);
 // "Эллипсы ошибок увеличены в 200 раз"; at factor 1 "Эллипсы ошибок в масштабе плана".
 std::string ellipsesCaption(double factor);
 // "Невязка fs=0,123 м увеличена в 50 раз", in the given decimal separator.

@@ -84,7 +84,7 @@ struct PlanSheet {
     // The decimal separator of the figures the captions write.
     std::string separator = ",";
     // The map scale 1:scale, and the ground point at the centre of the map area.
-    long scale = 500;
+    long long scale = 500;
     Ground centre;
 
     std::vector<Mark> stations;  // triangles

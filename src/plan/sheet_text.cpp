@@ -183,7 +183,7 @@ PlanSheet sheetOf(const JsonValue& root) {
     sheet.layout = layoutOf(*format);
     sheet.title = titleOf(member(root, "title"));
     sheet.separator = stringOf(member(root, "separator"));
-    sheet.scale = numberOf<long>(member(root, "scale"));
+    sheet.scale = numberOf<long long>(member(root, "scale"));
     // The map scale divides.
     if (sheet.scale < 1) throw NotASheet{};
     sheet.centre = groundOf(member(root, "centre"));

@@ -17,7 +17,7 @@ std::string lengthLabel(double metres, std::string_view separator) {
 
 }  // namespace
 
-std::optional<ScaleBar> scaleBarFor(long scale, std::string_view separator) {
+std::optional<ScaleBar> scaleBarFor(long long scale, std::string_view separator) {
     if (!(scale > 0)) return std::nullopt;
     const double millimetresPerMetre = 1000 / double(scale);
     const double longest = longestOnPaper / millimetresPerMetre;

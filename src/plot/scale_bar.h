@@ -16,6 +16,6 @@ struct ScaleBar {
 };
 
 // None for a scale that is not positive.
-std::optional<ScaleBar> scaleBarFor(long scale, std::string_view separator);
+std::optional<ScaleBar> scaleBarFor(long long scale, std::string_view separator);
 
 }  // namespace plot

@@ -13,7 +13,7 @@ namespace {
 struct Sample {
     std::string task;
     tasks::ChoiceValues choices;
-    long scale;
+    long long scale;
     std::size_t stations, points, rays, arcs;
 };
 
@@ -115,7 +115,7 @@ struct OddNetwork {
     std::string what;
     std::vector<adjustment::PlanePoint> stations;
     adjustment::PlanePoint point;
-    long scale;
+    long long scale;
 };
 
 TEST(PlanOfOddGeometry, TheDrawingFitsAndNothingIsDrawnAtANonFiniteNumber) {
@@ -172,7 +172,7 @@ TEST(PlanOfOddGeometry, ATraverseFortyKilometresLongFitsAtTheScaleOfSurveyMaps) 
 TEST(PlanScale, TheSmallestStandardScaleThatHoldsTheDrawing) {
     struct Case {
         double width, height;
-        long scale;
+        long long scale;
     };
     // A map area of 200 × 100 mm.
     for (const Case& c : {Case{0, 0, 500}, {100, 50, 500}, {100.1, 50, 1000}, {150, 80, 1000}, {1000, 10, 5000},

@@ -39,7 +39,7 @@ plan::PlanSheet fullSheet() {
     sheet.layout = plan::layoutOf(sheet.format);
     sheet.title = {"Обратная засечка \"Пункт\"", {"А", "Р 2"}, "01.02.2027"};
     sheet.separator = ".";
-    sheet.scale = 100000000000L;
+    sheet.scale = 100000000000LL;
     sheet.centre = {6066610.438756284, 4311516.279 / 3};
     sheet.stations = {{"Пункт", {10000000.001, -0.1}}, {"Ёлка №5", {1e-300, 1e300}}};
     sheet.points = {{"А", {6066790.25, 4311480.5}}};

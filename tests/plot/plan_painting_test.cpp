@@ -122,7 +122,7 @@ plan::PlanSheet withEveryPartAt(double value) {
     return sheet;
 }
 
-plan::PlanSheet atScale(long scale) {
+plan::PlanSheet atScale(long long scale) {
     plan::PlanSheet sheet = resectionSheet();
     sheet.scale = scale;
     return sheet;

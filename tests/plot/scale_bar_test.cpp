@@ -5,7 +5,7 @@
 namespace {
 
 struct BarCase {
-    long scale;
+    long long scale;
     double metres;
     const char* label;
 };
@@ -24,7 +24,7 @@ TEST(ScaleBar, IsARoundLengthOfFewCentimetresOnPaper) {
         EXPECT_EQ(bar->label, expected.label);
         EXPECT_DOUBLE_EQ(bar->paperLength, expected.metres * 1000 / double(expected.scale));
     }
-    for (long scale = 1; scale < 10000000000L; scale = scale * 3 + 1) {
+    for (long long scale = 1; scale < 10000000000LL; scale = scale * 3 + 1) {
         SCOPED_TRACE(scale);
         const auto bar = plot::scaleBarFor(scale, ",");
         ASSERT_TRUE(bar);

@@ -1,5 +1,7 @@
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +21,13 @@ const QByteArray oldBytes("old report\r\n");
 // "Пункт" in Windows-1251.
 const QByteArray punkt("\xcf\xf3\xed\xea\xf2");
 
+#ifndef _WIN32
 struct stat statusOf(const QString& path) {
     struct stat status {};
     EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
     return status;
 }
+#endif
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -50,6 +54,8 @@ protected:
     windows::ResectionWindow window;
 };
 
+// Modes, owners, pipes and links: what Linux keeps of a replaced file and refuses to replace.
+#ifndef _WIN32
 TEST_F(ReportSaving, AReplacedFileKeepsItsPermissionBits) {
     for (const mode_t mode : {0644, 0604, 0200, 02664}) {
         SCOPED_TRACE(mode);
@@ -160,6 +166,7 @@ TEST_F(ReportSaving, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     EXPECT_FALSE(QFile::exists(newPath));
     chmod(folderName.constData(), 0755);
 }
+#endif
 
 // The file is saved; a character that Windows-1251 cannot hold is written as "?" and a message box
 // tells how many there were.

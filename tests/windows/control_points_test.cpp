@@ -1,4 +1,3 @@
-#include <sys/stat.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -148,8 +147,7 @@ TEST_F(ControlPoints, ABadFileLoadsNothingAndTheCatalogueInUseStays) {
 // and the remembered file with it.
 TEST_F(ControlPoints, AFileWithoutPointsOrNoFileAtAllLoadsNothing) {
     load(catalogue.toUtf8(), "good.txt");
-    const QString pipe = pathOf("pipe.txt");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipe = notARegularFile(folder.path());
     writeFile(pathOf("empty.txt"), {});
     writeFile(pathOf("header.txt"), QByteArrayLiteral("Пункт;X;Y\n"));
     const std::pair<QString, QString> cases[] = {

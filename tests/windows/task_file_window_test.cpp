@@ -271,20 +271,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TaskFile, OnlyARegularFileOfATaskFilesSizeIsRead) {
     RecordingDialogs dialogs;
     QTemporaryDir folder;
-    const QString pipe = folder.filePath(QStringLiteral("pipe.gtask"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipe = notARegularFile(folder.path());
     const QString large = folder.filePath(QStringLiteral("large.gtask"));
     {
         QFile file(large);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.resize(qint64(100) * 1024 * 1024);
     }
-    const std::pair<QString, QString> cases[] = {
+    std::vector<std::pair<QString, QString>> cases = {
         {folder.path(), QStringLiteral("это папка")},
         {pipe, QStringLiteral("это не обычный файл")},
-        {QStringLiteral("/dev/zero"), QStringLiteral("это не обычный файл")},
         {large, QStringLiteral("файл больше 4\u00A0МБ")},
     };
+#ifndef _WIN32
+    cases.emplace_back(QStringLiteral("/dev/zero"), QStringLiteral("это не обычный файл"));
+#endif
     const auto window = maker<windows::ResectionWindow>()();
     for (const auto& [path, reason] : cases) {
         dialogs.errors.clear();
