@@ -26,8 +26,7 @@ set(CMAKE_PREFIX_PATH ${GEOTASKS_QT_WINDOWS})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# Optimised as the Linux build (-O2): GCC 12 at -O3 warns falsely (-Wrestrict) about the standard library's own
-# string copies.
+# Optimised as the Linux build is.
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
 

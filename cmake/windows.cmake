@@ -1,5 +1,9 @@
 # What the Windows build takes from elsewhere than the Linux build (cmake/windows-x64-mingw.cmake is its toolchain).
 
+# MinGW's GCC 12 warns falsely about overlapping copies inside the standard library's string concatenation (GCC bug
+# 105651); nothing in the program's code is concerned.
+add_compile_options(-Wno-restrict)
+
 # dxflib is built here from its source (scripts/package-windows.sh fetches Debian's dxflib_3.26.4.orig.tar.gz):
 # Debian ships it for Linux only.
 set(GEOTASKS_DXFLIB_SOURCE "" CACHE PATH "The unpacked source of dxflib 3.26")

@@ -27,7 +27,6 @@ struct stat statusOf(const QString& path) {
     EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
     return status;
 }
-#endif
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -36,6 +35,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString cannotCreate(const QString& path) { return QStringLiteral("Cannot create file %1.").arg(path); }
+#endif
 
 class ReportSaving : public ::testing::Test {
 protected:
