@@ -3,6 +3,10 @@
 # MinGW's GCC 12 warns falsely about overlapping copies inside the standard library's string concatenation (GCC bug
 # 105651); nothing in the program's code is concerned.
 add_compile_options(-Wno-restrict)
+# The Windows C runtime's square root of a negative number returns NaN without raising the invalid-operation flag,
+# so that a command would print NAN where it stops on Linux; the processor's own square root instruction, which
+# this makes the compiler use, raises it as on Linux.
+add_compile_options(-fno-math-errno)
 
 # dxflib is built here from its source (scripts/package-windows.sh fetches Debian's dxflib_3.26.4.orig.tar.gz):
 # Debian ships it for Linux only.

@@ -14,6 +14,7 @@
 
 #include "survey/arithmetic_faults.h"
 #include "survey/command_error.h"
+#include "survey/fault_flags_kept.h"
 
 namespace survey {
 namespace {
@@ -27,13 +28,23 @@ std::size_t digitRun(std::string_view text, std::size_t& pos) {
 }
 
 #ifdef _WIN32
+// Digits past this many change the correctly rounded value only by being there: the exact decimal form of any
+// value halfway between two neighbours of the extended type, down to 10^-5000, has fewer significant digits.
+constexpr std::size_t decidingDigits = 12000;
+
 // The Windows C runtime has no strtold_l: its strtold reads the point of the program's C locale, which this
-// program leaves as "C"; should anything have set another, the normalised text takes that locale's point.
+// program leaves as "C"; should anything have set another, the normalised text takes that locale's point. Its
+// time grows with the square of the digits, so a text of millions of them is cut to the deciding digits and a
+// last 1 that stands for the rest (the digits end in one that is not zero).
 long double strtoldNeutral(std::string text) {
-    const char* point = std::localeconv()->decimal_point;
-    if (point != nullptr && point[0] != '.' && point[0] != '\0' && point[1] == '\0')
-        for (char& c : text)
-            if (c == '.') c = point[0];
+    const std::size_t point = text.find('.');
+    const std::size_t exponent = text.find('e');
+    if (point != std::string::npos && exponent != std::string::npos && exponent - point - 1 > decidingDigits)
+        text.replace(point + 1 + decidingDigits, exponent - point - 1 - decidingDigits, "1");
+    const char* localePoint = std::localeconv()->decimal_point;
+    if (point != std::string::npos && localePoint != nullptr && localePoint[0] != '.' && localePoint[0] != '\0' &&
+        localePoint[1] == '\0')
+        text[point] = localePoint[0];
     return std::strtold(text.c_str(), nullptr);
 }
 #else
@@ -181,14 +192,11 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     normalised += 'e';
     normalised += std::to_string(significand.pointPosition);
 
-    std::fexcept_t flagsBefore;
-    std::fegetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
+    // The conversion's own rounding flags are no fault of the command.
+    const FaultFlagsKept flagsKept;
     errno = 0;
     const Real value = strtoldNeutral(normalised);
-    const bool outOfRange = errno == ERANGE && std::isinf(value);
-    // The conversion's own rounding flags are no fault of the command.
-    std::fesetexceptflag(&flagsBefore, FE_ALL_EXCEPT);
-    if (outOfRange) return std::nullopt;
+    if (errno == ERANGE && std::isinf(value)) return std::nullopt;
     return value;
 }
 
