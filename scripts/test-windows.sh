@@ -25,8 +25,10 @@ wineboot --init >/dev/null 2>&1
 wineserver -p
 
 windows=$PWD/build-windows
+# Wine reads the command line's bytes in the locale's character set: the tests' neutral locale C becomes C.UTF-8.
 cat > "$scratch/geotasks-cli" <<STARTER
 #!/bin/sh
+[ "\${LC_ALL:-}" = C ] && export LC_ALL=C.UTF-8
 exec wine64 "$windows/geotasks-cli.exe" "\$@"
 STARTER
 chmod +x "$scratch/geotasks-cli"

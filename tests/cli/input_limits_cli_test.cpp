@@ -15,6 +15,8 @@ using testing_support::runScript;
 // AddressSanitizer reserves far more address space than that for itself, 600 MB of resident memory, which
 // it watches itself (its quarantine of freed memory made small, so that it does not count).
 std::string bounded(const std::string& run) {
+    // Wine reserves gigabytes of address space for itself: the Windows build's runs are limited in time only.
+    if (testing_support::cliIsForeign()) return "(timeout 60 " + run + ")";
 #ifdef GEOTASKS_SANITIZED
     const std::string limit = "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16:hard_rss_limit_mb=600\"";
 #else
@@ -43,6 +45,8 @@ TEST(InputLimitsCli, InputWithoutLineEndsOrEndEndsWithItsReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Windows cannot give a program a folder as its standard input.
+        if (testing_support::cliIsForeign() && std::string_view(c.what) == "standard input that is a folder") continue;
         const auto result = runScript(c.script);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(result.out, "");

@@ -35,6 +35,9 @@ TEST(LocaleCli, TheCLibrarysLocaleGivesTheSeparator) {
     for (const auto& environment : std::vector<std::vector<std::pair<std::string, std::string>>>{
              {{"LC_ALL", "ru_RU.UTF-8"}}, {{"LC_ALL", ""}, {"LANG", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}}}) {
         SCOPED_TRACE(environment.back().second);
+        // Windows takes the separator from the user's regional settings, which Wine sets from LC_ALL, LC_CTYPE or
+        // LANG, not from LC_NUMERIC.
+        if (testing_support::cliIsForeign() && environment.back().first == "LC_NUMERIC") continue;
         const auto russian = runCli({"resection", "--json"}, Launch{.input = "", .environment = environment});
         EXPECT_EQ(russian.out, withComma.out);
         // --separator still overrides it.

@@ -83,6 +83,8 @@ TEST(OutputCli, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A Windows command line is UTF-16 and cannot hold such bytes: what they become there is Wine's doing.
+        if (testing_support::cliIsForeign() && c.text != c.written) continue;
         auto result = runCli({"resection", "--separator=,", "--json", "Edit1=" + c.text, "Edit4=" + c.text});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.out.find("\"error\": \"'" + c.written + "' is not a valid floating point value.\""),
@@ -117,6 +119,8 @@ TEST(OutputCli, ASeparatorThatIsPartOfNumbersIsAUsageError) {
     for (const auto& c : refused) {
         SCOPED_TRACE("separator of " + std::to_string(c.separator.size()) + " bytes, first " +
                      (c.separator.empty() ? "none" : std::to_string(static_cast<unsigned char>(c.separator[0]))));
+        // A Windows command line cannot hold bytes that are not UTF-8.
+        if (testing_support::cliIsForeign() && (c.separator == "\xff" || c.separator == "\xd0")) continue;
         const auto result = runCli({"resection", "--separator=" + c.separator});
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(lines(result.err).at(0), c.message);

@@ -256,6 +256,7 @@ TEST_F(PlotCli, ATargetThatCannotBeWrittenIsLeftAsItWas) {
 
 // A write that fails half-way (here on a file size limit) leaves the old file and no temporary file.
 TEST_F(PlotCli, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
+    if (testing_support::cliIsForeign()) GTEST_SKIP() << "a file-size limit (ulimit -f) is Linux's";
     for (const std::string kind : {"dxf", "svg"}) {
         SCOPED_TRACE(kind);
         const std::string path = inFolder("plan." + kind);
@@ -273,6 +274,7 @@ TEST_F(PlotCli, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
 // A plan written over a file keeps the file's permission bits; over a symbolic link, it replaces the link's
 // target and the link stays.
 TEST_F(PlotCli, AReplacedFileKeepsItsPermissionBitsAndALinkStaysALink) {
+    if (testing_support::cliIsForeign()) GTEST_SKIP() << "permission bits and symbolic links are Linux's";
     for (const std::string kind : {"dxf", "png"}) {
         SCOPED_TRACE(kind);
         const std::string path = inFolder("plan." + kind);
