@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "survey/angles.h"
+#include "survey/extended_math.h"
 #include "survey/fault_flags_kept.h"
 #include "survey/number_reading.h"
 #include "survey/number_printing.h"
@@ -14,7 +15,7 @@ namespace survey {
 namespace {
 
 PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
-Real length(PlanePoint v) { return std::hypot(v.x, v.y); }
+Real length(PlanePoint v) { return hypotL(v.x, v.y); }
 Real cross(PlanePoint a, PlanePoint b) { return a.x * b.y - a.y * b.x; }
 
 std::string verdict(bool ok) { return ok ? "допустимо" : "недопустимо"; }
@@ -137,7 +138,7 @@ Real angularMisclosureLimit(int angleCount, int relativeError) {
 std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
                                   Real misclosureY, Real perimeter, int relativeError) {
     const FaultFlagsKept kept;
-    const Real linear = std::hypot(misclosureX, misclosureY);
+    const Real linear = hypotL(misclosureX, misclosureY);
     // A linear misclosure that prints as 0,000 is a closed traverse: its relative misclosure is 0.
     const bool closes = asPrinted(CheckUnit::metres, linear, AngleFormat::degrees) == 0;
     std::optional<Real> relativeShare;

@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "survey/extended_math.h"
+
 namespace survey {
 
 Real rad(Real degrees) { return degrees * (pi / 180.0L); }
 Real deg(Real radians) { return radians * (180.0L / pi); }
-Real sinDeg(Real degrees) { return std::sin(rad(degrees)); }
-Real cosDeg(Real degrees) { return std::cos(rad(degrees)); }
-Real cot(Real degrees) { return 1.0L / std::tan(rad(degrees)); }
+Real sinDeg(Real degrees) { return sinL(rad(degrees)); }
+Real cosDeg(Real degrees) { return cosL(rad(degrees)); }
+Real cot(Real degrees) { return 1.0L / tanL(rad(degrees)); }
 Real arctanDeg(Real ratio) { return deg(std::atan(ratio)); }
 // A zero argument is taken without its sign: a negative zero (from a typed "-0" or a product) would
 // otherwise give -180 for a point on the negative x axis and 180 for the origin.

@@ -7,6 +7,7 @@
 #include "survey/arithmetic_faults.h"
 #include "survey/check_report.h"
 #include "survey/dms_angles.h"
+#include "survey/extended_math.h"
 #include "survey/fault_flags_kept.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
@@ -132,7 +133,7 @@ void recordResult(survey::Result& result, const Texts& texts, const Adjustment& 
     result.number("angular_misclosure_limit_sec", survey::angularMisclosureLimit(angleCount, relativeError));
     result.number("misclosure_x", computed.misclosureX);
     result.number("misclosure_y", computed.misclosureY);
-    const Real linear = std::hypot(computed.misclosureX, computed.misclosureY);
+    const Real linear = survey::hypotL(computed.misclosureX, computed.misclosureY);
     result.number("linear_misclosure", linear);
     result.number("perimeter", computed.perimeter);
     // fs / ΣS; no figure over a perimeter that is not positive.

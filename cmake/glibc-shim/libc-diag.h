@@ -1,0 +1,2 @@
+/* glibc's own diagnostic pragmas. */
+#include "include/libc-diag.h"
