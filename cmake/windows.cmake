@@ -23,6 +23,9 @@ file(MAKE_DIRECTORY ${dxflib_include})
 file(CREATE_LINK ${GEOTASKS_DXFLIB_SOURCE}/src ${dxflib_include}/dxflib SYMBOLIC)
 target_include_directories(geotasks_dxflib SYSTEM PUBLIC ${dxflib_include} ${dxflib_include}/dxflib)
 
+# sinl, cosl, tanl and hypotl as glibc computes them, so that the figures are Linux's to the last bit.
+include(${CMAKE_CURRENT_LIST_DIR}/windows_libm.cmake)
+
 # Eigen and Boost.Math are headers only: the build machine's serve. Eigen's folder holds nothing else; Boost's is
 # /usr/include, which must not be searched by the cross compiler, so it is reached through a folder of its own.
 set(Eigen3_DIR /usr/share/eigen3/cmake)

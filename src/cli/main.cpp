@@ -10,6 +10,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include "formats/wide_path.h"
 #endif
@@ -37,6 +38,25 @@ std::vector<std::string> startOnWindows() {
     if (!arguments.empty()) arguments.erase(arguments.begin());
     return arguments;
 }
+
+// A console shows the UTF-8 the program writes as text while the run lasts; the bytes written are the same either
+// way, and the console's own code page comes back at the end.
+class ConsoleInUtf8 {
+public:
+    ConsoleInUtf8() : before_(GetConsoleOutputCP()) {
+        if (before_ != 0 && before_ != CP_UTF8 && (::_isatty(STDOUT_FILENO) || ::_isatty(STDERR_FILENO)))
+            changed_ = SetConsoleOutputCP(CP_UTF8) != 0;
+    }
+    ~ConsoleInUtf8() {
+        if (changed_) SetConsoleOutputCP(before_);
+    }
+    ConsoleInUtf8(const ConsoleInUtf8&) = delete;
+    ConsoleInUtf8& operator=(const ConsoleInUtf8&) = delete;
+
+private:
+    UINT before_;
+    bool changed_ = false;
+};
 #endif
 
 }  // namespace
@@ -48,6 +68,7 @@ std::vector<std::string> startOnWindows() {
 int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #ifdef _WIN32
     const std::vector<std::string> arguments = startOnWindows();
+    const ConsoleInUtf8 console;
 #else
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 #endif
