@@ -93,6 +93,14 @@ QString pdfText(const QString& pdfPath);
 // The raw bytes of a file.
 QByteArray fileBytes(const QString& path);
 
+// PDF files are read back by Poppler's tools (pdftotext, pdfinfo, pdftoppm), which the Windows build's tests, run
+// under Wine, cannot start: what they show is checked by the Linux build's tests.
+#ifdef _WIN32
+#define SKIP_WITHOUT_PDF_TOOLS() GTEST_SKIP() << "Poppler's tools read the PDF files in the Linux build's tests"
+#else
+#define SKIP_WITHOUT_PDF_TOOLS() static_cast<void>(0)
+#endif
+
 // A name in the folder that is no regular file: a named pipe made there; on Windows, which has none, the NUL device.
 QString notARegularFile(const QString& folder);
 

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <unordered_map>
 
+#include "formats/atomic_file.h"
 #include "formats/bounded_file.h"
 #include "formats/windows_1251.h"
 
@@ -94,22 +95,19 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
 }
 
 #ifdef _WIN32
-// Windows has no mode bits or owner to carry over to the new file; its read-only attribute marks a file nobody may
-// write.
+// The program's own atomic writer, whose Windows half refuses folders, devices and read-only files and says why a
+// write failed, which QSaveFile does not tell there.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    if (target.exists()) {
-        if (target.isDir()) return WriteFailure{WriteFailure::Kind::folder};
-        if (!target.isFile()) return WriteFailure{WriteFailure::Kind::notRegular};
-        if (!target.isWritable()) return WriteFailure{WriteFailure::Kind::readOnly};
+    const std::optional<formats::FileWriteFailure> failure = formats::writeFileAtomically(
+        QFileInfo(path).absoluteFilePath().toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!failure) return std::nullopt;
+    switch (failure->kind) {
+        case formats::FileWriteFailure::Kind::folder: return WriteFailure{WriteFailure::Kind::folder};
+        case formats::FileWriteFailure::Kind::notRegular: return WriteFailure{WriteFailure::Kind::notRegular};
+        case formats::FileWriteFailure::Kind::readOnly: return WriteFailure{WriteFailure::Kind::readOnly};
+        case formats::FileWriteFailure::Kind::system: break;
     }
-    QSaveFile file(target.absoluteFilePath());
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return WriteFailure{WriteFailure::Kind::system, errno};
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.commit()) return WriteFailure{WriteFailure::Kind::system, errno};
-    return std::nullopt;
+    return WriteFailure{WriteFailure::Kind::system, failure->error};
 }
 #else
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include "plot/paper_text.h"
 #include "plot/plan_files.h"
 #include "plot/plot_test_support.h"
+#include "window_test_support.h"
 #include "plot/sample_sheets.h"
 #include "test_names.h"
 #include "window_test_support.h"
@@ -99,6 +100,7 @@ TEST_P(PlanFileFormats, TheSvgIsTheSheetInMillimetresWithItsTexts) {
 }
 
 TEST_P(PlanFileFormats, ThePdfIsOnePageOfTheSheetsPaperWithItsTexts) {
+    SKIP_WITHOUT_PDF_TOOLS();
     const QTemporaryDir folder;
     const plan::PlanSheet sheet = resectionSheet(GetParam().format);
     const QString pdf = pdfFile(folder, sheet);
@@ -142,6 +144,7 @@ class SheetMedia : public ::testing::TestWithParam<Medium> {};
 // Every file places the marks where the sheet puts them and writes its texts at their size in
 // millimetres.
 TEST_P(SheetMedia, DrawTheSheetToScale) {
+    if (GetParam() == Medium::pdf) SKIP_WITHOUT_PDF_TOOLS();
     if ((GetParam() == Medium::svg || GetParam() == Medium::ownSvg) && !canRenderSvg)
         GTEST_SKIP() << "built without Qt SVG, which would render the SVG";
     const plan::PlanSheet sheet = resectionSheet();

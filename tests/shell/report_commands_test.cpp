@@ -84,7 +84,7 @@ TEST_F(ReportCommands, AFileThatCannotBeCreatedGivesTheErrorBoxAndLosesNothing) 
     dialogs.nextSavePath = missing;
     trigger(window, QStringLiteral("N2"));
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot create file %1.").arg(missing));
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(missing)));
     EXPECT_EQ(reportText(window), before);
     // The dialog keeps the accepted name: the next Save goes to it and fails the same way.
     trigger(window, QStringLiteral("N3"));
@@ -96,7 +96,7 @@ TEST_F(ReportCommands, AFileThatCannotBeCreatedGivesTheErrorBoxAndLosesNothing) 
     dialogs.nextSavePath = folderName;
     trigger(window, QStringLiteral("N2"));
     ASSERT_EQ(dialogs.errors.size(), 3);
-    EXPECT_EQ(dialogs.errors[2], QStringLiteral("Cannot create file %1.").arg(folderName));
+    EXPECT_EQ(dialogs.errors[2], QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(folderName)));
     EXPECT_TRUE(QFileInfo(folderName).isDir());
 }
 
@@ -119,6 +119,7 @@ TEST_F(ReportCommands, ClearEmptiesThePanelAndLeavesTheClassLabel) {
 }
 
 TEST_F(ReportCommands, PrintWritesTheDisplayRowsToThePrinter) {
+    SKIP_WITHOUT_PDF_TOOLS();
     click(window, QStringLiteral("Button1"));
     const QString pdf = inFolder(QStringLiteral("report.pdf"));
     dialogs.nextPdfPath = pdf;
@@ -131,6 +132,7 @@ TEST_F(ReportCommands, PrintWritesTheDisplayRowsToThePrinter) {
 }
 
 TEST_F(ReportCommands, PrintingRunsOnToNewPagesAndKeepsEveryLineInOrder) {
+    SKIP_WITHOUT_PDF_TOOLS();
     window.show();
     for (int i = 1; i <= 150; ++i) panel().appendLine(QStringLiteral("строка %1").arg(i));
     const QString pdf = inFolder(QStringLiteral("long.pdf"));
@@ -177,6 +179,7 @@ PrintedWords printedWords(const QString& pdf) {
 
 // The printed text keeps 10 mm from every edge of a PDF page, a row wrapped at the right margin included.
 TEST_F(ReportCommands, PrintingKeepsTenMillimetresFromThePapersEdges) {
+    SKIP_WITHOUT_PDF_TOOLS();
     click(window, QStringLiteral("Button1"));
     panel().appendLine(QStringLiteral("Выселки ").repeated(40));
     const QString pdf = inFolder(QStringLiteral("margins.pdf"));
@@ -196,6 +199,7 @@ TEST_F(ReportCommands, PrintingKeepsTenMillimetresFromThePapersEdges) {
 }
 
 TEST_F(ReportCommands, PrintingAnEmptyPanelMakesAnEmptyJob) {
+    SKIP_WITHOUT_PDF_TOOLS();
     const QString pdf = inFolder(QStringLiteral("empty.pdf"));
     dialogs.nextPdfPath = pdf;
     trigger(window, QStringLiteral("N4"));

@@ -34,7 +34,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QString cannotCreate(const QString& path) { return QStringLiteral("Cannot create file %1.").arg(path); }
+QString cannotCreate(const QString& path) { return QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(path)); }
 #endif
 
 class ReportSaving : public ::testing::Test {

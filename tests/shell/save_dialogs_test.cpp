@@ -144,7 +144,8 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaption) {
     question->show();
     EXPECT_GE(question->width(), captionWidth);
     EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
-    EXPECT_EQ(question->text(), QStringLiteral("Файл /tmp/a.gtask уже существует.\nЗаменить его?"));
+    EXPECT_EQ(question->text(), QStringLiteral("Файл %1 уже существует.\nЗаменить его?")
+                                  .arg(QDir::toNativeSeparators(QStringLiteral("/tmp/a.gtask"))));
 }
 
 }  // namespace

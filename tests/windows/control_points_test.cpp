@@ -1,4 +1,5 @@
 
+#include <QDir>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "formats/windows_1251.h"
 #include "shell/control_points.h"
 #include "windows/resection_window.h"
 #include "windows/traverse_window.h"
@@ -31,7 +33,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QByteArray windows1251(const QString& text) { return QStringEncoder("windows-1251").encode(text); }
+QByteArray windows1251(const QString& text) { return QByteArray::fromStdString(formats::windows1251(text.toStdString())); }
 
 // Types text into a field key by key, as a user does.
 void typeKeys(QLineEdit* edit, const QString& text) {
@@ -153,9 +155,9 @@ TEST_F(ControlPoints, AFileWithoutPointsOrNoFileAtAllLoadsNothing) {
     const std::pair<QString, QString> cases[] = {
         {pathOf("empty.txt"), QStringLiteral("Каталог не загружен: в файле нет пунктов.")},
         {pathOf("header.txt"), QStringLiteral("Каталог не загружен: в файле нет пунктов.")},
-        {pipe, QStringLiteral("Не удалось прочитать файл %1: это не обычный файл.").arg(pipe)},
-        {folder.path(), QStringLiteral("Не удалось прочитать файл %1: это папка.").arg(folder.path())},
-        {pathOf("missing.txt"), QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(pathOf("missing.txt"))},
+        {pipe, QStringLiteral("Не удалось прочитать файл %1: это не обычный файл.").arg(QDir::toNativeSeparators(pipe))},
+        {folder.path(), QStringLiteral("Не удалось прочитать файл %1: это папка.").arg(QDir::toNativeSeparators(folder.path()))},
+        {pathOf("missing.txt"), QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(QDir::toNativeSeparators(pathOf("missing.txt")))},
     };
     for (const auto& [path, error] : cases) {
         dialogs.messages.clear();

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -217,8 +218,8 @@ TEST_P(BadTaskFile, SaysWhichAndWhereAndLeavesTheWindowAsItWas) {
 
     window->openTaskFile(path);
     ASSERT_EQ(dialogs.errors.size(), 1);
-    const QString prefix = bad.content.isEmpty() ? QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(path)
-                                                 : QStringLiteral("Файл задачи %1 не открыт: ").arg(path) + bad.reason;
+    const QString prefix = bad.content.isEmpty() ? QStringLiteral("Не удалось прочитать файл %1: файл не найден.").arg(QDir::toNativeSeparators(path))
+                                                 : QStringLiteral("Файл задачи %1 не открыт: ").arg(QDir::toNativeSeparators(path)) + bad.reason;
     EXPECT_TRUE(dialogs.errors.front().startsWith(prefix)) << dialogs.errors.front().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(windowState(*window), state);
@@ -290,7 +291,7 @@ TEST(TaskFile, OnlyARegularFileOfATaskFilesSizeIsRead) {
     for (const auto& [path, reason] : cases) {
         dialogs.errors.clear();
         window->openTaskFile(path);
-        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Не удалось прочитать файл %1: %2.").arg(path, reason)});
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Не удалось прочитать файл %1: %2.").arg(QDir::toNativeSeparators(path), reason)});
     }
 }
 
@@ -306,14 +307,19 @@ TEST(TaskFile, ASaveThatFailsSaysWhyInRussian) {
     const std::pair<QString, QString> cases[] = {
         {folder.filePath(QStringLiteral("нет папки/задача.gtask")), QStringLiteral("папка не найдена")},
         {folder.path(), QStringLiteral("это папка")},
+#ifdef _WIN32
+        {QStringLiteral("NUL"), QStringLiteral("это не обычный файл")},
+#else
         {QStringLiteral("/dev/null"), QStringLiteral("это не обычный файл")},
+#endif
         {readOnly, QStringLiteral("файл только для чтения")},
     };
     const auto window = maker<windows::ResectionWindow>()();
     for (const auto& [path, reason] : cases) {
         dialogs.errors.clear();
         window->saveTaskFile(path);
-        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Файл задачи %1 не сохранён: %2.").arg(path, reason)});
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Файл задачи %1 не сохранён: %2.").arg(QDir::toNativeSeparators(path), reason)})
+            << dialogs.errors.join(QLatin1Char('|')).toStdString();
     }
 }
 
