@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -318,7 +319,7 @@ TEST(TaskFile, ASaveThatFailsSaysWhyInRussian) {
     for (const auto& [path, reason] : cases) {
         dialogs.errors.clear();
         window->saveTaskFile(path);
-        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Файл задачи %1 не сохранён: %2.").arg(QDir::toNativeSeparators(path), reason)})
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Файл задачи %1 не сохранён: %2.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason)})
             << dialogs.errors.join(QLatin1Char('|')).toStdString();
     }
 }
