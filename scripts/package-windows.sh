@@ -73,13 +73,14 @@ if [ ! -f "$dxflib/src/dl_dxf.cpp" ]; then
   tar -xzf "$dxflib_archive" -C "$dxflib" --strip-components=1
 fi
 
-# glibc's long double sine, cosine, tangent and hypotenuse, compiled into the Windows build so that they compute
-# what they compute on Linux (cmake/windows_libm.cmake): only the files that build needs are unpacked.
+# glibc's long double sine, cosine, tangent and hypotenuse and double hypotenuse and arc tangent, compiled into the
+# Windows build so that they compute what they compute on Linux (cmake/windows_libm.cmake): only the files that
+# build needs are unpacked.
 glibc_url=http://deb.debian.org/debian/pool/main/g/glibc/glibc_2.36.orig.tar.xz
 glibc_sha256=a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee
 glibc_archive=$deps/${glibc_url##*/}
 glibc=$deps/glibc-2.36
-if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ]; then
+if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ]; then
   if [ ! -f "$glibc_archive" ]; then
     curl -fL --retry 3 -o "$glibc_archive.part" "$glibc_url"
     mv "$glibc_archive.part" "$glibc_archive"
@@ -89,7 +90,7 @@ if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ]; then
   tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB glibc-2.36/sysdeps/ieee754/ldbl-96 \
     glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
     glibc-2.36/sysdeps/x86/fpu/math-barriers.h glibc-2.36/include/libc-diag.h glibc-2.36/include/math-narrow-eval.h \
-    glibc-2.36/math/math-underflow.h
+    glibc-2.36/math/math-underflow.h glibc-2.36/sysdeps/generic/nan-high-order-bit.h
 fi
 
 tests=OFF

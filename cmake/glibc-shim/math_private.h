@@ -1,6 +1,7 @@
 /* Stand-in for glibc's internal math_private.h, enough for the long double sine, cosine, tangent and hypotenuse
-   of sysdeps/ieee754/ldbl-96 and the argument reduction of sysdeps/ieee754/dbl-64/k_rem_pio2.c, built by
-   cmake/windows_libm.cmake into the Windows build. The word access macros are glibc's own x86-64 ones. */
+   of sysdeps/ieee754/ldbl-96, the argument reduction of sysdeps/ieee754/dbl-64/k_rem_pio2.c and the double
+   hypotenuse and arc tangent of sysdeps/ieee754/dbl-64, built by cmake/windows_libm.cmake into the Windows
+   build. The word access macros are glibc's own x86-64 ones. */
 #ifndef GEOTASKS_GLIBC_MATH_PRIVATE_H
 #define GEOTASKS_GLIBC_MATH_PRIVATE_H
 
@@ -21,11 +22,16 @@ long double __kernel_cosl (long double, long double);
 long double __kernel_tanl (long double, long double, int);
 int32_t __ieee754_rem_pio2l (long double, long double *);
 int __kernel_rem_pio2 (double *, double *, int, int, int, const int32_t *);
+double __hypot (double, double);
+double __ieee754_atan2 (double, double);
 
 #define __set_errno(e) (errno = (e))
 #define __glibc_unlikely(cond) __builtin_expect ((cond), 0)
 #define __glibc_likely(cond) __builtin_expect ((cond), 1)
 #define attribute_hidden
+/* glibc's symbol aliases and versions: the functions here have one name each. */
+#define strong_alias(name, alias)
+#define versioned_symbol(lib, local, symbol, version)
 
 /* Classification as glibc's <math.h> does it with GCC: by the compiler's built-in functions. */
 #undef isfinite

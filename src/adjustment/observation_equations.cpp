@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "adjustment/double_math.h"
+
 namespace adjustment {
 namespace {
 
@@ -24,7 +26,7 @@ Line lineBetween(std::span<const PlanePoint> positions, PointId from, PointId to
 }
 
 double bearingOf(const Line& line) {
-    return std::atan2(line.dy, line.dx);
+    return atan2D(line.dy, line.dx);
 }
 
 // The difference of two angles in radians brought into (-pi, pi].

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adjustment/double_math.h"
 #include "survey/command_error.h"
 #include "survey/fault_flags_kept.h"
 #include "survey/number_printing.h"
@@ -74,7 +75,7 @@ std::string largestDifferenceLine(const Adjustment& adjusted, const adjustment::
     const AdjustedPoint* farthest = nullptr;
     for (const AdjustedPoint& point : adjusted.points) {
         const adjustment::PlanePoint start = network.points()[point.id].position;
-        const double difference = std::hypot(point.position.x - start.x, point.position.y - start.y);
+        const double difference = adjustment::hypotD(point.position.x - start.x, point.position.y - start.y);
         if (difference > largest) {
             largest = difference;
             farthest = &point;
