@@ -20,7 +20,8 @@ cmake --build build --target geotasks_cli_tests -j"$jobs"
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH=$PATH:/usr/lib/wine
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-wineboot --init >/dev/null 2>&1
+wine64 wineboot --init >/dev/null 2>&1
+wineserver -w
 # One Wine server for every run: each program then starts in a fraction of a second.
 wineserver -p
 
