@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "splitmix64.h"
+
 // The results of adjustment::hypotD and atan2D over some hundred thousand pairs of arguments, and the
 // floating-point flags each call raises (the inexact one too), are hashed and compared with the hashes of glibc
 // 2.36's libm on Linux (Debian 12's libc6 2.36-9+deb12u15), which these constants are. The Windows build, which
@@ -34,15 +36,10 @@ double fromBits(std::uint64_t bits) {
     return x;
 }
 
-// splitmix64: the same sequence everywhere.
+// The same sequence everywhere.
 class Random {
 public:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return sequence_.next(); }
     // Uniform in [low, high].
     double uniform(double low, double high) {
         return low + (high - low) * (static_cast<double>(next() >> 11) * 0x1p-53);
@@ -55,7 +52,7 @@ public:
     }
 
 private:
-    std::uint64_t state_ = 20240601;
+    testing_support::SplitMix64 sequence_{20240601};
 };
 
 class Digest {

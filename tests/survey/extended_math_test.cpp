@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "splitmix64.h"
+
 // The results of survey::sinL, cosL, tanL and hypotL over a million arguments, and the floating-point flags each
 // call raises, are hashed and compared with the hashes of glibc 2.36's libm on Linux (Debian 12's libc6
 // 2.36-9+deb12u15), which these constants are. The Windows build, which compiles glibc's code into itself, passes
@@ -47,15 +49,10 @@ long double fromBits(std::uint16_t signExponent, std::uint64_t significand) {
     return x;
 }
 
-// splitmix64: the same sequence everywhere.
+// The same sequence everywhere.
 class Random {
 public:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return sequence_.next(); }
     // Uniform in [low, high].
     long double uniform(long double low, long double high) {
         return low + (high - low) * (static_cast<long double>(next()) * 0x1p-64L);
@@ -74,7 +71,7 @@ public:
     }
 
 private:
-    std::uint64_t state_ = 20240601;
+    testing_support::SplitMix64 sequence_{20240601};
 };
 
 constexpr unsigned bias = 0x3fff;
