@@ -41,7 +41,9 @@ protected:
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
     }
-    const fs::path folder = fs::path(testing::TempDir()) / "geotasks-atomic";
+    // A folder of each test's own: the tests run side by side.
+    const fs::path folder = fs::path(testing::TempDir()) /
+                            ("geotasks-atomic-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 // A name in UTF-8 whatever the system (Windows' ANSI code page lacks Cyrillic letters), the bytes as given
