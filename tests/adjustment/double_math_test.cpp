@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "splitmix64.h"
+#include "reproducible_sequences.h"
 
 // The results of adjustment::hypotD and atan2D over some hundred thousand pairs of arguments, and the
 // floating-point flags each call raises (the inexact one too), are hashed and compared with the hashes of glibc
@@ -65,14 +65,11 @@ public:
         mix(bitsOf(result));
         mix(flagBits);
     }
-    std::uint64_t value() const { return hash_; }
+    std::uint64_t value() const { return words_.value(); }
 
 private:
-    void mix(std::uint64_t word) {
-        hash_ = (hash_ ^ word) * 0x100000001b3u;
-        hash_ ^= hash_ >> 29;
-    }
-    std::uint64_t hash_ = 0xcbf29ce484222325u;
+    void mix(std::uint64_t word) { words_.mix(word); }
+    testing_support::WordHash words_;
 };
 
 std::vector<std::pair<double, double>> argumentPairs() {

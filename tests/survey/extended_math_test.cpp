@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "splitmix64.h"
+#include "reproducible_sequences.h"
 
 // The results of survey::sinL, cosL, tanL and hypotL over a million arguments, and the floating-point flags each
 // call raises, are hashed and compared with the hashes of glibc 2.36's libm on Linux (Debian 12's libc6
@@ -87,14 +87,11 @@ public:
                                        (flags & FE_OVERFLOW ? 4 : 0) | (flags & FE_UNDERFLOW ? 8 : 0);
         mix(std::uint64_t{bits.signExponent} | flagBits << 16);
     }
-    std::uint64_t value() const { return hash_; }
+    std::uint64_t value() const { return words_.value(); }
 
 private:
-    void mix(std::uint64_t word) {
-        hash_ = (hash_ ^ word) * 0x100000001b3u;
-        hash_ ^= hash_ >> 29;
-    }
-    std::uint64_t hash_ = 0xcbf29ce484222325u;
+    void mix(std::uint64_t word) { words_.mix(word); }
+    testing_support::WordHash words_;
 };
 
 std::vector<long double> specialValues() {

@@ -20,4 +20,18 @@ private:
     std::uint64_t state_;
 };
 
+// A 64-bit hash of a sequence of words (FNV-1a's constants, a shift for mixing): the digest a test compares with
+// one taken on another system.
+class WordHash {
+public:
+    void mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x100000001b3u;
+        hash_ ^= hash_ >> 29;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325u;
+};
+
 }  // namespace testing_support
