@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -43,7 +44,7 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& size) {
+SideBySide besideAnchor(const QRect& available, const QRect& anchor, const QSize& size) {
     const std::array<QPoint, 4> corners{
         QPoint(anchor.right() + 1, anchor.top()),
         QPoint(anchor.left() - size.width(), anchor.top()),
@@ -52,9 +53,35 @@ QPoint besideAnchor(const QRect& available, const QRect& anchor, const QSize& si
     };
     for (const QPoint& corner : corners) {
         const QRect frame = keptOnScreen(QRect(corner, size), available);
-        if (!frame.intersects(anchor)) return frame.topLeft();
+        if (!frame.intersects(anchor)) return {anchor.topLeft(), frame.topLeft()};
     }
-    return keptOnScreen(QRect(corners.front(), size), available).topLeft();
+    // The anchor moved aside: of the arrangements the screen has room for, the one that moves it least.
+    std::optional<SideBySide> best;
+    int bestShift = 0;
+    const auto consider = [&](const QRect& movedAnchor, const QPoint& windowCorner) {
+        if (keptOnScreen(movedAnchor, available) != movedAnchor) return;
+        const QRect frame = keptOnScreen(QRect(windowCorner, size), available);
+        if (frame.intersects(movedAnchor)) return;
+        const int shift = (movedAnchor.topLeft() - anchor.topLeft()).manhattanLength();
+        if (!best || shift < bestShift) {
+            best = SideBySide{movedAnchor.topLeft(), frame.topLeft()};
+            bestShift = shift;
+        }
+    };
+    const int besideWidth = anchor.width() + size.width();
+    const int besideHeight = anchor.height() + size.height();
+    QRect moved = anchor;
+    moved.moveLeft(available.right() + 1 - besideWidth);
+    consider(moved, QPoint(moved.right() + 1, moved.top()));
+    moved.moveLeft(available.left() + size.width());
+    consider(moved, QPoint(available.left(), moved.top()));
+    moved = anchor;
+    moved.moveTop(available.bottom() + 1 - besideHeight);
+    consider(moved, QPoint(moved.left(), moved.bottom() + 1));
+    moved.moveTop(available.top() + size.height());
+    consider(moved, QPoint(moved.left(), available.top()));
+    if (best) return *best;
+    return {anchor.topLeft(), keptOnScreen(QRect(corners.front(), size), available).topLeft()};
 }
 
 void keepOnScreen(QWidget* window) {
@@ -68,17 +95,19 @@ void keepOnScreen(QWidget* window) {
     if (kept != outer) window->move(window->pos() + (kept.topLeft() - outer.topLeft()));
 }
 
-void placeBeside(QWidget* window, const QWidget* anchor) {
+void placeBeside(QWidget* window, QWidget* anchor) {
     const QScreen* screen = screenOf(anchor);
     if (screen == nullptr) return;
     const QMargins frame = frameMargins(anchor);
     const QRect anchorFrame = anchor->geometry().marginsAdded(frame);
     const QSize frameSize = window->size().grownBy(frame);
-    const QPoint corner = besideAnchor(screen->availableGeometry(), anchorFrame, frameSize);
+    const SideBySide place = besideAnchor(screen->availableGeometry(), anchorFrame, frameSize);
+    // Moved by the difference, as keepOnScreen does.
+    if (place.anchor != anchorFrame.topLeft()) anchor->move(anchor->pos() + (place.anchor - anchorFrame.topLeft()));
     // A window not made yet would take the corner for its frame's or its client area's, as the platform
     // has it; once made, move() places its client area, the frame coming round it.
     window->createWinId();
-    window->move(corner + QPoint(frame.left(), frame.top()));
+    window->move(place.window + QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include <exception>
 #include <optional>
 
+#include "shell/alt_letter_guard.h"
 #include "shell/application_identity.h"
 #include "shell/form_widgets.h"
 #include "shell/placement.h"
@@ -38,6 +39,7 @@ TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* p
     setWindowTitle(qtText(form_.caption));
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
+    guardFieldsFromAltLetters();
     widgets_ = new FormWidgets(*this, form_, [this](survey::Command command) { perform(command); });
     stations_ = new StationCompletion(*this, form_, *widgets_->client());
     taskFiles_ = std::make_unique<TaskFileCommands>(*this, form_, *stations_);

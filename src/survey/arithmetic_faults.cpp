@@ -11,9 +11,9 @@ void clearArithmeticFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
 void raisePendingArithmeticFault() {
     const int pending = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
     if (pending == 0) return;
-    if (pending & FE_DIVBYZERO) throw CommandError(divisionByZeroMessage);
-    if (pending & FE_OVERFLOW) throw CommandError(overflowMessage);
-    throw CommandError(invalidOperationMessage);
+    if (pending & FE_DIVBYZERO) throw ArithmeticFault(divisionByZeroMessage);
+    if (pending & FE_OVERFLOW) throw ArithmeticFault(overflowMessage);
+    throw ArithmeticFault(invalidOperationMessage);
 }
 
 }  // namespace survey

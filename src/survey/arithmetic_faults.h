@@ -13,7 +13,7 @@ inline constexpr const char* overflowMessage = "Floating point overflow.";
 
 void clearArithmeticFaults();
 
-// Throws CommandError for a pending fault. When several flags are up, the one that started the chain
+// Throws ArithmeticFault for a pending fault. When several flags are up, the one that started the chain
 // is named: a division by zero or an overflow yields infinities whose later use is what raises invalid.
 void raisePendingArithmeticFault();
 

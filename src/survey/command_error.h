@@ -11,6 +11,12 @@ public:
     explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A command stopped on an arithmetic fault (a division by zero, an invalid operation, an overflow).
+class ArithmeticFault : public CommandError {
+public:
+    using CommandError::CommandError;
+};
+
 // A command stopped because the text of one of the window's fields is not a number; the message is the
 // same as for any other text that is not a number, and the field is named beside it.
 class FieldReadError : public CommandError {

@@ -1,5 +1,7 @@
 #include "survey/report_frame.h"
 
+#include <limits>
+
 #include "survey/number_printing.h"
 
 namespace survey {
@@ -33,12 +35,23 @@ std::string meansLine(Real x1, Real y1, Real x2, Real y2, std::string_view separ
     return "Средние координаты:  X=" + fixedX((x1 + x2) / 2, separator) + " Y=" + fixedY((y1 + y2) / 2, separator);
 }
 
-std::string errorLine(std::string_view caption, Real error, std::string_view separator) {
-    return std::string(caption) + fixedError(error, separator);
+namespace {
+
+constexpr std::string_view notDetermined = "не определена";
+
+std::optional<Real> meanError(std::optional<Real> m1, std::optional<Real> m2) {
+    if (!m1 || !m2) return std::nullopt;
+    return (*m1 + *m2) / 2;
 }
 
-std::string meanErrorLine(Real m1, Real m2, std::string_view separator) {
-    return "Cреднее СКП определения места M= " + fixedError((m1 + m2) / 2, separator);
+}  // namespace
+
+std::string errorLine(std::string_view caption, std::optional<Real> error, std::string_view separator) {
+    return std::string(caption) + (error ? fixedError(*error, separator) : std::string(notDetermined));
+}
+
+std::string meanErrorLine(std::optional<Real> m1, std::optional<Real> m2, std::string_view separator) {
+    return errorLine("Cреднее СКП определения места M= ", meanError(m1, m2), separator);
 }
 
 void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const TwoSolutionEnding& ending) {
@@ -63,9 +76,10 @@ void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const
     result.number("dy", ending.dY);
     result.close();
     result.point("mean", (ending.x1 + ending.x2) / 2, (ending.y1 + ending.y2) / 2);
-    result.number("m1", ending.m1);
-    result.number("m2", ending.m2);
-    result.number("m", (ending.m1 + ending.m2) / 2);
+    const Real none = std::numeric_limits<Real>::quiet_NaN();
+    result.number("m1", ending.m1.value_or(none));
+    result.number("m2", ending.m2.value_or(none));
+    result.number("m", meanError(ending.m1, ending.m2).value_or(none));
 }
 
 }  // namespace survey

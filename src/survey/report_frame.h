@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,16 +27,17 @@ std::string classLine(const ClassLabel& label);
 // "Средние координаты:  X=" + mean X + " Y=" + mean Y.
 std::string meansLine(Real x1, Real y1, Real x2, Real y2, std::string_view separator);
 
-// caption (ending in "M1= " or "M2= ") + the error as fixed(5,2).
-std::string errorLine(std::string_view caption, Real error, std::string_view separator);
+// caption (ending in "M1= " or "M2= ") + the error as fixed(5,2), or + "не определена" when there is none.
+std::string errorLine(std::string_view caption, std::optional<Real> error, std::string_view separator);
 
-// "Cреднее СКП определения места M= " + (M1 + M2)/2 as fixed(5,2); the first letter is a Latin C.
-std::string meanErrorLine(Real m1, Real m2, std::string_view separator);
+// "Cреднее СКП определения места M= " + (M1 + M2)/2 as fixed(5,2), or + "не определена" when either is
+// missing; the first letter is a Latin C.
+std::string meanErrorLine(std::optional<Real> m1, std::optional<Real> m2, std::string_view separator);
 
 // The ending of the report of a fix computed twice: the two solutions, their differences, the class, the
 // means, the position errors M1 and M2 and their mean, and the line of the accuracies typed. The report's
 // result records the same figures: first_solution and second_solution {x, y}, differences {dx, dy} (as
-// the task takes them), mean {x, y}, m1, m2 and their mean m.
+// the task takes them), mean {x, y}, m1, m2 and their mean m (null where not determined).
 struct TwoSolutionEnding {
     std::string_view firstCaption;   // ending in ":  X= "
     Real x1, y1;
@@ -44,9 +46,9 @@ struct TwoSolutionEnding {
     Real dX, dY;                     // the differences as the task takes them
     std::string_view betweenDifferences;
     std::string_view firstErrorCaption;  // ending in "M1= "
-    Real m1;
+    std::optional<Real> m1;               // absent: not determined (see survey::positionError)
     std::string_view secondErrorCaption;  // ending in "M2= "
-    Real m2;
+    std::optional<Real> m2;
     std::string accuracyLine;
 };
 void addTwoSolutionEnding(ReportLines& report, const TaskPicture& picture, const TwoSolutionEnding& ending);

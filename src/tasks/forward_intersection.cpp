@@ -7,6 +7,7 @@
 #include "survey/angles.h"
 #include "survey/arithmetic_faults.h"
 #include "survey/check_report.h"
+#include "survey/position_error.h"
 #include "survey/dms_angles.h"
 #include "survey/number_printing.h"
 #include "survey/report_frame.h"
@@ -135,17 +136,16 @@ void compute(survey::TaskPicture& picture) {
 
     // Position errors: in forward mode over the angles at P of the two triangles, in combined mode over
     // the angles measured at P as typed.
-    Real m1 = 0;
-    Real m2 = 0;
-    if (combined) {
-        m1 = baseFactor(picture, bAB) * std::sqrt(sinSquared(omega) + sinSquared(beta)) / sinSquared(omega);
-        m2 = baseFactor(picture, bBC) * std::sqrt(sinSquared(gamma) + sinSquared(phi)) / sinSquared(phi);
-    } else {
-        m1 = baseFactor(picture, bAB) * std::sqrt(sinSquared(alpha) + sinSquared(beta)) /
-             sinSquared(180 - (alpha + beta));
-        m2 = baseFactor(picture, bBC) * std::sqrt(sinSquared(gamma) + sinSquared(delta)) /
-             sinSquared(180 - (gamma + delta));
-    }
+    const auto m1 = survey::positionError(picture, [&] {
+        return combined ? baseFactor(picture, bAB) * std::sqrt(sinSquared(omega) + sinSquared(beta)) / sinSquared(omega)
+                        : baseFactor(picture, bAB) * std::sqrt(sinSquared(alpha) + sinSquared(beta)) /
+                              sinSquared(180 - (alpha + beta));
+    });
+    const auto m2 = survey::positionError(picture, [&] {
+        return combined ? baseFactor(picture, bBC) * std::sqrt(sinSquared(gamma) + sinSquared(phi)) / sinSquared(phi)
+                        : baseFactor(picture, bBC) * std::sqrt(sinSquared(gamma) + sinSquared(delta)) /
+                              sinSquared(180 - (gamma + delta));
+    });
 
     survey::ReportLines report;
     // Latin letters in the angle names, except the Cyrillic "В" of "AВP"; the "a" of "уголa" is Latin.

@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/check_report.h"
+#include "survey/position_error.h"
 #include "survey/report_frame.h"
 #include "tasks/least_squares_block.h"
 #include "tasks/linear_intersection_form.h"
@@ -96,8 +97,10 @@ void compute(survey::TaskPicture& picture) {
     const Real dY = second.y - first.y;
     survey::checkAgreement(picture, dX, dY);
 
-    const Real m1 = positionError(picture, baseBC.kilometres, dC, dB);
-    const Real m2 = positionError(picture, baseAB.kilometres, dA, dB);
+    const auto m1 =
+        survey::positionError(picture, [&] { return positionError(picture, baseBC.kilometres, dC, dB); });
+    const auto m2 =
+        survey::positionError(picture, [&] { return positionError(picture, baseAB.kilometres, dA, dB); });
 
     survey::ReportLines report;
     report.add("Вычисление линейной засечки");

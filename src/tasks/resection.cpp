@@ -6,6 +6,7 @@
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/check_report.h"
+#include "survey/position_error.h"
 #include "survey/report_frame.h"
 #include "survey/report_lines.h"
 #include "tasks/least_squares_block.h"
@@ -97,10 +98,10 @@ void compute(survey::TaskPicture& picture) {
     const Real kAB = reciprocalDistance(xA, yA, xB, yB);
     const Real kAC = reciprocalDistance(xA, yA, xC, yC);
     const Real kBC = reciprocalDistance(xB, yB, xC, yC);
-    const Real m1 = positionError(picture, kAB, kAC, kBC);
+    const auto m1 = survey::positionError(picture, [&] { return positionError(picture, kAB, kAC, kBC); });
     const Real kBE = reciprocalDistance(xB, yB, xE, yE);
     const Real kCE = reciprocalDistance(xC, yC, xE, yE);
-    const Real m2 = positionError(picture, kBC, kBE, kCE);
+    const auto m2 = survey::positionError(picture, [&] { return positionError(picture, kBC, kBE, kCE); });
 
     survey::ReportLines report;
     report.add("Вычисление обратной засечки");

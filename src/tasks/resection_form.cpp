@@ -78,7 +78,7 @@ constexpr std::array stations{
     survey::StationFields{stationEName, stationEX, stationEY},
 };
 
-constexpr std::array menus{survey::Menu{"N1", "Файл", fileMenu}};
+constexpr std::array menus{survey::Menu{"N1", "&Файл", fileMenu}};
 
 constexpr survey::Form resectionForm{
     .objectName = "TForm1",

@@ -18,25 +18,31 @@ const QRect screen(0, 24, 1280, 1000);
 const QRect chooser(502, 419, 276, 209);
 
 TEST(BesideAnchor, GoesWhereItLeavesTheAnchorInSight) {
+    const QPoint unmoved = chooser.topLeft();
     const struct {
         const char* name;
         QRect anchor;
         QSize size;
-        QPoint expected;
+        shell::SideBySide expected;
     } table[] = {
-        {"right of it", chooser, {471, 414}, {778, 419}},
-        {"left of it when the right has no room", chooser.translated(480, 0), {471, 414}, {511, 419}},
-        {"below it when neither side has room", chooser, {539, 391}, {502, 628}},
-        {"above it when only there is room", chooser.translated(0, 380), {539, 391}, {502, 408}},
-        // Where nothing has room, it covers the chooser's right part and leaves its buttons in sight, even
-        // where below it would cover less.
-        {"over its right part when nothing has room", chooser, {676, 576}, {604, 419}},
-        {"over its right part though less is covered below", chooser, {662, 460}, {618, 419}},
-        {"at the screen's corner when larger than the screen", chooser, {1400, 1100}, {0, 24}},
+        {"right of it", chooser, {471, 414}, {unmoved, {778, 419}}},
+        {"left of it when the right has no room", chooser.translated(480, 0), {471, 414}, {{982, 419}, {511, 419}}},
+        {"below it when neither side has room", chooser, {539, 391}, {unmoved, {502, 628}}},
+        {"above it when only there is room", chooser.translated(0, 380), {539, 391}, {{502, 799}, {502, 408}}},
+        // Where no side has room, the chooser moves aside as little as it takes for both to be seen whole.
+        {"the chooser moved left when no side has room", chooser, {676, 576}, {{328, 419}, {604, 419}}},
+        {"the chooser moved up when that moves it less", chooser, {662, 460}, {{502, 355}, {502, 564}}},
+        {"the chooser moved right when that moves it less", chooser.translated(98, 0), {676, 576},
+         {{676, 419}, {0, 419}}},
+        // Where the screen cannot hold both, the window covers the chooser's right part.
+        {"over its right part when the screen cannot hold both", chooser, {1100, 900}, {unmoved, {180, 124}}},
+        {"at the screen's corner when larger than the screen", chooser, {1400, 1100}, {unmoved, {0, 24}}},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(shell::besideAnchor(screen, row.anchor, row.size), row.expected);
+        const shell::SideBySide place = shell::besideAnchor(screen, row.anchor, row.size);
+        EXPECT_EQ(place.anchor, row.expected.anchor);
+        EXPECT_EQ(place.window, row.expected.window);
     }
 }
 
@@ -61,15 +67,14 @@ TEST(TaskWindowPlacement, WindowsOpenBesideTheChooserAndStayWhereTheUserPutsThem
     button(windows, 6)->click();
     EXPECT_EQ(coveredArea(windows.about().frameGeometry(), chooserFrame), 0);
 
-    // The test screen (800 × 600) has no room for it anywhere: it hides less than if it were centred.
+    // The test screen (800 × 600) has no room for it on any side of the chooser: the chooser moves aside.
     button(windows, 1)->click();
     auto& intersection = windows.forwardIntersection();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&intersection));
-    QRect centred = intersection.frameGeometry();
-    centred.moveCenter(intersection.screen()->availableGeometry().center());
-    EXPECT_LT(coveredArea(intersection.frameGeometry(), chooserFrame), coveredArea(centred, chooserFrame));
+    EXPECT_NE(windows.chooser().frameGeometry().topLeft(), chooserFrame.topLeft());
+    EXPECT_EQ(coveredArea(intersection.frameGeometry(), windows.chooser().frameGeometry()), 0);
 
-    intersection.move(intersection.pos() + QPoint(-40, 30));
+    intersection.move(intersection.pos() + QPoint(-40, -30));
     const QPoint moved = intersection.pos();
     intersection.close();
     button(windows, 1)->click();

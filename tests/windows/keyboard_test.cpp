@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -214,6 +216,31 @@ TEST(Keyboard, EveryFieldThatStopsACommandTakesTheFocusWithItsTextSelected) {
         }
     }
     EXPECT_EQ(checked, 12 + 11 + 11 + 10 + 10 + 9 + 10 + 8 + 7);
+}
+
+// Alt with a menu's underlined letter opens the menu from a field; Alt with any other letter types nothing.
+// The keys are those of the Russian layout, whose letters are reported as their capitals' code points.
+TEST(Keyboard, AltWithALetterOpensAMenuOrDoesNothingButNeverTypes) {
+    const QChar ef(0x0424);    // Ф, the underlined letter of "&Файл"
+    const QChar short_i(0x0419);  // Й, no menu's letter
+    RecordingDialogs dialogs;
+    for (const Window* which : {&resection, &intersection, &linear, &linearAngular, &traverseWindow}) {
+        SCOPED_TRACE(which->name);
+        const auto window = open(*which);
+        ASSERT_TRUE(showActive(*window));
+        QLineEdit* field = window->findChildren<QLineEdit*>().front();
+        field->setFocus(Qt::TabFocusReason);
+        const QString before = field->text();
+
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(short_i.unicode()), short_i.toLower(), Qt::AltModifier);
+        EXPECT_EQ(field->text(), before);
+
+        auto* file = window->findChild<QMenu*>(QStringLiteral("N1"));
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(ef.unicode()), ef.toLower(), Qt::AltModifier);
+        EXPECT_EQ(field->text(), before);
+        EXPECT_TRUE(file->isVisible());
+        file->hide();
+    }
 }
 
 }  // namespace
