@@ -14,7 +14,7 @@ namespace {
 
 // Room kept, in millimetres, between the furniture and the drawing or other furniture: by a piece that
 // moves, and by one that stays in its corner while others move, more than names keep from what they avoid.
-constexpr double movedRoom = 1;
+constexpr double movedRoom = 3;
 constexpr double stayingRoom = 0.5;
 // How many smaller scales are tried for room before the furniture is left in its corners.
 constexpr int smallerScalesLimit = 8;
