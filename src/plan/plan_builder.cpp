@@ -54,6 +54,30 @@ struct NetworkMarks {
     }
 };
 
+// What is drawn at a size on paper rather than to scale: the arc of a measured distance, the magnified
+// misclosure, solutions and ellipses.
+Arc arcTowards(const PlanSheet& sheet, Ground centre, double radius, double towards) {
+    const double half = std::min(arcHalfTurnLimit, sheet.groundMetres(arcHalfLength) / radius * degrees);
+    return {centre, radius, towards - half, towards + half};
+}
+
+double misclosureFactor(const PlanSheet& sheet, double length) {
+    const double onPaper = length * 1000 / double(sheet.scale);
+    return onPaper > 0 && onPaper < misclosureLength ? roundFactor(misclosureLength / onPaper) : 1;
+}
+
+void showApart(const PlanSheet& sheet, Solutions& solutions) {
+    const double apart = std::hypot(solutions.first.x - solutions.second.x, solutions.first.y - solutions.second.y);
+    const double onPaper = apart * 1000 / double(sheet.scale);
+    solutions.inInset = onPaper < apartOnPaper;
+    solutions.factor = !solutions.inInset ? 1 : onPaper > 0 ? roundFactor(insetSeparation / onPaper) : 0;
+}
+
+double ellipseFactor(const PlanSheet& sheet, double largestMajor) {
+    const double onPaper = largestMajor * 1000 / double(sheet.scale);
+    return onPaper > 0 && onPaper < ellipseMajor ? roundFactor(ellipseMajor / onPaper) : 1;
+}
+
 void addRay(PlanSheet& sheet, const NetworkMarks& marks, PointId from, PointId to) {
     if (!marks.at[from] || !marks.at[to] || *marks.at[from] == *marks.at[to]) return;
     const Line ray{*marks.at[from], *marks.at[to]};
@@ -73,10 +97,7 @@ void addObservations(PlanSheet& sheet, const adjustment::Network& network, const
                 !(distance.metres > 0))
                 continue;
             const Ground centre = *marks.at[distance.from];
-            const double towards = bearingOf(centre, *marks.at[distance.to]);
-            const double half =
-                std::min(arcHalfTurnLimit, sheet.groundMetres(arcHalfLength) / distance.metres * degrees);
-            sheet.arcs.push_back({centre, distance.metres, towards - half, towards + half});
+            sheet.arcs.push_back(arcTowards(sheet, centre, distance.metres, bearingOf(centre, *marks.at[distance.to])));
         }
     }
 }
@@ -99,8 +120,7 @@ void addCourse(PlanSheet& sheet, const survey::TraverseCourse& course, const Net
     const double fy = course.misclosure.y;
     if (!end || !std::isfinite(fx) || !std::isfinite(fy)) return;
     Misclosure misclosure{*end, *end, std::hypot(fx, fy), 1};
-    const double onPaper = misclosure.length * 1000 / double(sheet.scale);
-    if (onPaper > 0 && onPaper < misclosureLength) misclosure.factor = roundFactor(misclosureLength / onPaper);
+    misclosure.factor = misclosureFactor(sheet, misclosure.length);
     misclosure.tip = {end->x + fx * misclosure.factor, end->y + fy * misclosure.factor};
     sheet.misclosure = misclosure;
 }
@@ -112,12 +132,7 @@ void addSolutions(PlanSheet& sheet, const survey::TwoSolutions& solutions, const
         !finite(solutions.second))
         return;
     Solutions drawn{unknown->name, groundOf(solutions.first), groundOf(solutions.second), groundOf(unknown->position)};
-    const double apart = std::hypot(drawn.first.x - drawn.second.x, drawn.first.y - drawn.second.y);
-    const double onPaper = apart * 1000 / double(sheet.scale);
-    if (onPaper < apartOnPaper) {
-        drawn.inInset = true;
-        drawn.factor = onPaper > 0 ? roundFactor(insetSeparation / onPaper) : 0;
-    }
+    showApart(sheet, drawn);
     sheet.solutions = drawn;
 }
 
@@ -125,8 +140,7 @@ void addEllipses(PlanSheet& sheet, const adjustment::Adjustment& adjusted) {
     double largest = 0;
     for (const adjustment::AdjustedPoint& point : adjusted.points)
         if (std::isfinite(point.ellipse.major)) largest = std::max(largest, point.ellipse.major);
-    const double onPaper = largest * 1000 / double(sheet.scale);
-    sheet.ellipseFactor = onPaper > 0 && onPaper < ellipseMajor ? roundFactor(ellipseMajor / onPaper) : 1;
+    sheet.ellipseFactor = ellipseFactor(sheet, largest);
     for (const adjustment::AdjustedPoint& point : adjusted.points) {
         const adjustment::ErrorEllipse& ellipse = point.ellipse;
         if (!finite(point.position) || !std::isfinite(ellipse.major) || !std::isfinite(ellipse.minor) ||
@@ -147,6 +161,30 @@ void addEllipses(PlanSheet& sheet, const adjustment::Adjustment& adjusted) {
     }
 }
 
+// The ellipses magnified for the sheet's scale: each outline's vertices at the same angles about its
+// centre, the largest semi-axis found as the vertex farthest from it.
+void rescaleEllipses(PlanSheet& sheet) {
+    if (sheet.ellipses.empty() || !(sheet.ellipseFactor > 0)) return;
+    std::vector<Ground> centres;
+    double largest = 0;
+    for (const Outline& ellipse : sheet.ellipses) {
+        Ground centre;
+        for (const Ground& vertex : ellipse.vertices) {
+            centre.x += vertex.x / double(ellipse.vertices.size());
+            centre.y += vertex.y / double(ellipse.vertices.size());
+        }
+        for (const Ground& vertex : ellipse.vertices)
+            largest = std::max(largest, std::hypot(vertex.x - centre.x, vertex.y - centre.y));
+        centres.push_back(centre);
+    }
+    const double factor = ellipseFactor(sheet, largest / sheet.ellipseFactor);
+    const double grow = factor / sheet.ellipseFactor;
+    sheet.ellipseFactor = factor;
+    for (std::size_t k = 0; k < sheet.ellipses.size(); ++k)
+        for (Ground& vertex : sheet.ellipses[k].vertices)
+            vertex = {centres[k].x + (vertex.x - centres[k].x) * grow, centres[k].y + (vertex.y - centres[k].y) * grow};
+}
+
 }  // namespace
 
 double roundFactor(double wanted) {
@@ -157,18 +195,46 @@ double roundFactor(double wanted) {
     return decade;
 }
 
-long long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight) {
+namespace {
+
+// The first of the scales, in their order, that `wanted` takes.
+template <typename Wanted>
+long long firstScale(Wanted wanted) {
     static constexpr std::array<long long, 8> standard{500, 1000, 2000, 5000, 10000, 25000, 50000, 100000};
-    const auto fits = [&](double scale) {
-        return groundWidth * 1000 / scale <= mapWidth && groundHeight * 1000 / scale <= mapHeight;
-    };
     for (const long long scale : standard)
-        if (fits(double(scale))) return scale;
+        if (wanted(scale)) return scale;
     // 1:200 000, 1:500 000, 1:1 000 000 and on, as the scales of survey maps go.
     for (long long decade = 100000; decade <= 100000000000LL; decade *= 10)
         for (const long long step : {2, 5, 10})
-            if (fits(double(step * decade))) return step * decade;
+            if (wanted(step * decade)) return step * decade;
     return 1000000000000LL;
+}
+
+}  // namespace
+
+long long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight) {
+    return firstScale([&](long long scale) {
+        return groundWidth * 1000 / double(scale) <= mapWidth && groundHeight * 1000 / double(scale) <= mapHeight;
+    });
+}
+
+long long nextSmallerScale(long long scale) {
+    return firstScale([scale](long long next) { return next > scale; });
+}
+
+PlanSheet atScale(const PlanSheet& sheet, long long scale) {
+    PlanSheet scaled = sheet;
+    scaled.scale = scale;
+    for (Arc& arc : scaled.arcs) arc = arcTowards(scaled, arc.centre, arc.radius, (arc.fromBearing + arc.toBearing) / 2);
+    if (scaled.solutions) showApart(scaled, *scaled.solutions);
+    if (Misclosure* misclosure = scaled.misclosure ? &*scaled.misclosure : nullptr) {
+        const double grow = misclosureFactor(scaled, misclosure->length) / misclosure->factor;
+        misclosure->factor *= grow;
+        misclosure->tip = {misclosure->end.x + (misclosure->tip.x - misclosure->end.x) * grow,
+                           misclosure->end.y + (misclosure->tip.y - misclosure->end.y) * grow};
+    }
+    rescaleEllipses(scaled);
+    return scaled;
 }
 
 PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional<adjustment::AdjustmentOutcome>& adjusted,

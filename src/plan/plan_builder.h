@@ -20,6 +20,13 @@ PlanSheet makePlanSheet(const survey::NetworkPlan& computed, const std::optional
 // even at 1:100 000.
 long long smallestScaleThatFits(double groundWidth, double groundHeight, double mapWidth, double mapHeight);
 
+// The scale after `scale` in that order: 1:1000 after 1:500, 1:200 000 after 1:100 000.
+long long nextSmallerScale(long long scale);
+
+// The same plan at another scale, what is drawn at a size on paper (the magnified solutions, misclosure
+// and ellipses, the arcs of distances) sized again for it.
+PlanSheet atScale(const PlanSheet& sheet, long long scale);
+
 // The largest of 1, 2, 5, 10, 20, 50... that is not above `wanted`, and at least 1.
 double roundFactor(double wanted);
 

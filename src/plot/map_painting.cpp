@@ -1,6 +1,7 @@
 #include "plot/map_painting.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <cmath>
 
 #include "plot/name_placement.h"
@@ -18,6 +19,8 @@ constexpr double dashGap = 1.5;
 constexpr double solutionCrossArm = 1;
 constexpr double solutionLabelHeight = 1.8;
 constexpr double solutionLabelDistance = 2.4;
+// How far an arrowhead reaches from its tip.
+constexpr double arrowHeadReach = 3;
 
 QRectF boxAbout(QPointF at, double reach) { return {at.x() - reach, at.y() - reach, 2 * reach, 2 * reach}; }
 
@@ -26,7 +29,7 @@ public:
     MapPainter(QPainter& painter, const plan::PlanSheet& sheet)
         : painter_(painter), sheet_(sheet), map_(rectOf(sheet.layout.map)), names_(map_) {}
 
-    void paint(const std::vector<QRectF>& overlays) {
+    MapFootprint paint(const std::vector<QRectF>& overlays) {
         for (const QRectF& overlay : overlays) names_.avoidArea(overlay);
         painter_.setBrush(Qt::NoBrush);
         paintObservations();
@@ -36,22 +39,32 @@ public:
         for (const plan::Mark& station : sheet_.stations) {
             if (const auto at = onMap(station.at)) {
                 paintStation(painter_, *at);
-                names_.avoidSymbol(boxAbout(*at, stationReach()));
+                avoidSymbol(boxAbout(*at, stationReach()));
             }
         }
         for (const plan::Mark& point : sheet_.points) {
             if (const auto at = onMap(point.at)) {
                 paintPoint(painter_, *at);
-                names_.avoidSymbol(boxAbout(*at, pointReach()));
+                avoidSymbol(boxAbout(*at, pointReach()));
             }
         }
         paintSolutionsApart();
         painter_.setPen(style::pen(style::thinWidth));
         for (const plan::Mark& station : sheet_.stations) paintName(station, stationReach());
         for (const plan::Mark& point : sheet_.points) paintName(point, pointReach());
+        return std::move(footprint_);
     }
 
 private:
+    void avoidLine(const QPolygonF& line) {
+        names_.avoidLine(line);
+        footprint_.lines.push_back(line);
+    }
+    void avoidSymbol(const QRectF& box) {
+        names_.avoidSymbol(box);
+        footprint_.symbols.push_back(box);
+    }
+
     // A ground point that lands inside the map area.
     std::optional<QPointF> onMap(plan::Ground ground) const {
         const auto at = paperPoint(sheet_, ground);
@@ -62,7 +75,7 @@ private:
     void drawParts(const std::vector<QPolygonF>& parts) {
         for (const QPolygonF& part : parts) {
             painter_.drawPolyline(part);
-            names_.avoidLine(part);
+            avoidLine(part);
         }
     }
     void polyline(const std::vector<QPointF>& vertices) { drawParts(clippedPolyline(vertices, map_)); }
@@ -77,9 +90,12 @@ private:
                 painter_.drawPolyline(part);
             }
             // Names keep clear of the gaps as well.
-            names_.avoidLine(part);
+            avoidLine(part);
         }
-        if (map_.contains(tip)) paintArrowHead(painter_, from, tip, colour);
+        if (map_.contains(tip)) {
+            paintArrowHead(painter_, from, tip, colour);
+            footprint_.symbols.push_back(boxAbout(tip, arrowHeadReach));
+        }
         painter_.setBrush(Qt::NoBrush);
     }
 
@@ -143,6 +159,8 @@ private:
             const QPointF centre = at + unit * solutionLabelDistance;
             label.draw(painter_, centre + QPointF(0, solutionLabelHeight / 2), number, Qt::AlignHCenter);
             names_.avoidArea(boxAbout(centre, solutionLabelHeight / 2 + 0.2));
+            footprint_.symbols.push_back(boxAbout(at, solutionCrossArm));
+            footprint_.symbols.push_back(boxAbout(centre, solutionLabelHeight / 2 + 0.2));
         };
         painter_.setBrush(Qt::NoBrush);
         if (first) paintSolution(*first, second.value_or(*first), QStringLiteral("1"));
@@ -156,21 +174,30 @@ private:
         const QString name = QString::fromStdString(mark.name);
         const NamePlace place = names_.place(*at, reach, text.width(name), text.capitalHeight(), text.descent());
         text.draw(painter_, place.anchor, name, place.alignment);
+        footprint_.names.push_back(place.box);
     }
 
     QPainter& painter_;
     const plan::PlanSheet& sheet_;
     QRectF map_;
     NamePlacement names_;
+    MapFootprint footprint_;
 };
 
 }  // namespace
 
-void paintMap(QPainter& painter, const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays) {
+MapFootprint paintMap(QPainter& painter, const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays) {
     painter.save();
     painter.setClipRect(rectOf(sheet.layout.map));
-    MapPainter(painter, sheet).paint(overlays);
+    MapFootprint footprint = MapPainter(painter, sheet).paint(overlays);
     painter.restore();
+    return footprint;
+}
+
+MapFootprint mapFootprint(const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays) {
+    QPicture unseen;
+    QPainter painter(&unseen);
+    return paintMap(painter, sheet, overlays);
 }
 
 }  // namespace plot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPolygonF>
 #include <QRectF>
 #include <vector>
 
@@ -9,10 +10,20 @@ class QPainter;
 
 namespace plot {
 
+// What the map's drawing takes on paper, in millimetres: the boxes of its symbols (stations, points,
+// crosses and their labels, arrowheads), its lines as drawn inside the map, and the boxes of its names.
+struct MapFootprint {
+    std::vector<QRectF> symbols;
+    std::vector<QPolygonF> lines;
+    std::vector<QRectF> names;
+};
+
 // The map area's drawing: the observations, a traverse's course and misclosure, the error ellipses, the
 // stations and points with their names and the two solutions when the map shows them apart. Nothing of it
 // leaves the map area. The names keep clear of the lines and symbols and of `overlays`, the areas that
 // the sheet paints over the map afterwards.
-void paintMap(QPainter& painter, const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays);
+MapFootprint paintMap(QPainter& painter, const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays);
+// Where paintMap would draw, without drawing.
+MapFootprint mapFootprint(const plan::PlanSheet& sheet, const std::vector<QRectF>& overlays);
 
 }  // namespace plot

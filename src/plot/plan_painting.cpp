@@ -10,20 +10,40 @@
 #include "plot/title_block_painting.h"
 
 namespace plot {
+namespace {
 
-void paintSheet(QPainter& painter, const plan::PlanSheet& sheet) {
+// Paints a piece of furniture that paints itself at `home`, moved to `placed`.
+template <typename Paint>
+void paintMoved(QPainter& painter, const std::optional<QRectF>& home, const std::optional<QRectF>& placed, Paint paint) {
+    if (!home || !placed) return;
+    const QPointF offset = placed->topLeft() - home->topLeft();
+    if (offset.isNull()) {
+        paint();
+        return;
+    }
+    painter.save();
+    painter.translate(offset);
+    paint();
+    painter.restore();
+}
+
+}  // namespace
+
+void paintSheet(QPainter& painter, const plan::PlanSheet& sheet) { paintSheet(painter, layOutSheet(sheet)); }
+
+void paintSheet(QPainter& painter, const LaidOutSheet& laidOut) {
+    const plan::PlanSheet& sheet = laidOut.sheet;
+    const SheetFurniture& placed = laidOut.furniture;
+    const SheetFurniture home = furnitureInCorners(sheet);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, 0, sheet.layout.width, sheet.layout.height), style::paper);
 
-    std::vector<QRectF> overlays{northArrowArea(sheet)};
-    for (const auto& area : {solutionsInsetArea(sheet), scaleBarArea(sheet), mapCaptionsArea(sheet)})
-        if (area) overlays.push_back(*area);
-    paintMap(painter, sheet, overlays);
-    paintSolutionsInset(painter, sheet);
-    paintNorthArrow(painter, sheet);
-    paintScaleBar(painter, sheet);
-    paintMapCaptions(painter, sheet);
+    paintMap(painter, sheet, placed.areas());
+    paintMoved(painter, home.inset, placed.inset, [&] { paintSolutionsInset(painter, sheet); });
+    paintMoved(painter, home.northArrow, placed.northArrow, [&] { paintNorthArrow(painter, sheet); });
+    paintMoved(painter, home.scaleBar, placed.scaleBar, [&] { paintScaleBar(painter, sheet); });
+    paintMoved(painter, home.captions, placed.captions, [&] { paintMapCaptions(painter, sheet); });
 
     painter.setPen(style::pen(style::frameWidth));
     painter.setBrush(Qt::NoBrush);

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
 
 #include "shell/application_identity.h"
 #include "shell/user_dialogs.h"
@@ -36,6 +38,23 @@ void fitCaption(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// The file type `filter` chosen in a save dialog gives its extension to a name typed without one and to a
+// name typed with another of the `filters`' extensions.
+void followFilter(QFileDialog& dialog, const QStringList& filters, const QString& filter) {
+    const QString suffix = filterSuffix(filter);
+    if (suffix.isEmpty()) return;
+    dialog.setDefaultSuffix(suffix);
+    const QStringList typed = dialog.selectedFiles();
+    if (typed.size() != 1) return;
+    const QString path = typed.constFirst();
+    const QString typedSuffix = QFileInfo(path).suffix();
+    const auto givesTypedSuffix = [&](const QString& other) {
+        return !typedSuffix.isEmpty() && filterSuffix(other).compare(typedSuffix, Qt::CaseInsensitive) == 0;
+    };
+    if (!givesTypedSuffix(filter) && std::any_of(filters.begin(), filters.end(), givesTypedSuffix))
+        dialog.selectFile(path.chopped(typedSuffix.size()) + suffix);
+}
+
 }  // namespace
 
 std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent, const SaveDialogSetup& setup) {
@@ -44,14 +63,12 @@ std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent, const SaveDialogSetu
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setDefaultSuffix(setup.defaultSuffix);
+    if (!setup.selectedFilter.isEmpty()) dialog->selectNameFilter(setup.selectedFilter);
     dialog->selectFile(setup.fileName);
     if (setup.suffixFollowsFilter) {
         QFileDialog* shown = dialog.get();
-        QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
-            // "Рисунок SVG (*.svg)" gives "svg".
-            const qsizetype dot = filter.lastIndexOf(QLatin1String("*."));
-            if (dot >= 0) shown->setDefaultSuffix(filter.mid(dot + 2).chopped(1));
-        });
+        QObject::connect(shown, &QFileDialog::filterSelected, shown,
+                         [shown, filters = setup.filters](const QString& filter) { followFilter(*shown, filters, filter); });
     }
     return dialog;
 }

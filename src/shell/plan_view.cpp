@@ -33,6 +33,7 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
 
 void PlanView::showSheet(std::optional<plan::PlanSheet> sheet) {
     sheet_ = std::move(sheet);
+    laidOut_ = sheet_ ? std::optional(plot::layOutSheet(*sheet_)) : std::nullopt;
     fitSheet();
 }
 
@@ -66,7 +67,7 @@ void PlanView::pan(QPointF pixels) {
 void PlanView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
-    if (!sheet_) {
+    if (!laidOut_) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
                          QString::fromUtf8(nothingToDrawYet));
@@ -75,7 +76,7 @@ void PlanView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(origin_);
     painter.scale(zoom_, zoom_);
-    plot::paintSheet(painter, *sheet_);
+    plot::paintSheet(painter, *laidOut_);
 }
 
 void PlanView::resizeEvent(QResizeEvent*) { fitSheet(); }

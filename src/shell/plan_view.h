@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "plan/plan_sheet.h"
+#include "plot/furniture_layout.h"
 
 namespace shell {
 
@@ -42,6 +43,8 @@ private:
     void pan(QPointF pixels);
 
     std::optional<plan::PlanSheet> sheet_;
+    // The sheet as it is painted, laid out once.
+    std::optional<plot::LaidOutSheet> laidOut_;
     double zoom_ = 1;
     QPointF origin_;
     std::optional<QPoint> dragFrom_;

@@ -146,10 +146,11 @@ void PlanWindow::savePlanAs() {
         userDialogs().showError(this, fromUtf8(nothingToDrawYet));
         return;
     }
-    SaveDialogSetup setup{lastSaved_.isEmpty() ? QStringLiteral("План") : lastSaved_, QStringLiteral("pdf"),
+    SaveDialogSetup setup{{}, QStringLiteral("pdf"),
                           fileTypeFilters(QStringLiteral("Документ PDF|*.pdf|Рисунок SVG|*.svg|Рисунок PNG|*.png|"
                                                          "Чертёж DXF|*.dxf"))};
     setup.suffixFollowsFilter = true;
+    setup.propose(lastSaved_.isEmpty() ? QStringLiteral("План") : lastSaved_);
     const std::optional<QString> path = userDialogs().chooseSaveFile(this, setup);
     if (path && savePlan(*path)) lastSaved_ = *path;
 }

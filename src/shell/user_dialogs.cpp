@@ -59,12 +59,31 @@ QStringList fileTypeFilters(const QString& pairs) {
     return filters;
 }
 
+QString filterSuffix(const QString& filter) {
+    const qsizetype star = filter.lastIndexOf(QLatin1String("(*."));
+    if (star < 0 || !filter.endsWith(QLatin1Char(')'))) return {};
+    return filter.mid(star + 3).chopped(1);
+}
+
+void SaveDialogSetup::propose(const QString& name) {
+    fileName = name;
+    if (!suffixFollowsFilter) return;
+    const QString suffix = QFileInfo(name).suffix();
+    for (const QString& filter : filters) {
+        if (!suffix.isEmpty() && filterSuffix(filter).compare(suffix, Qt::CaseInsensitive) == 0) {
+            selectedFilter = filter;
+            defaultSuffix = filterSuffix(filter);
+            return;
+        }
+    }
+}
+
 std::optional<QString> UserDialogs::chooseSaveFile(QWidget* parent, const SaveDialogSetup& setup) {
     SaveDialogSetup shown = setup;
     for (;;) {
         std::optional<QString> path = showSaveDialog(parent, shown);
         if (!path || !QFileInfo::exists(*path) || confirmReplace(parent, *path)) return path;
-        shown.fileName = *path;
+        shown.propose(*path);
     }
 }
 

@@ -16,9 +16,19 @@ struct SaveDialogSetup {
     QString fileName;
     QString defaultSuffix;
     QStringList filters;
-    // The default extension becomes that of the file type chosen in the dialog.
+    // The default extension becomes that of the file type chosen in the dialog, and so does the extension
+    // of the name typed.
     bool suffixFollowsFilter = false;
+    // The file type chosen when the dialog opens; "" for the first.
+    QString selectedFilter = {};
+
+    // Proposes `name`: where the extension follows the file type, the type of the name's extension is
+    // chosen with it, when one of the filters has that extension.
+    void propose(const QString& name);
 };
+
+// The extension a file-type filter gives a name: "svg" for "Рисунок SVG (*.svg)"; "" for none.
+QString filterSuffix(const QString& filter);
 
 // File-type filters from "description|pattern|description|pattern" pairs, in Qt's form.
 QStringList fileTypeFilters(const QString& pairs);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "plan/plan_builder.h"
 #include "plan/plan_captions.h"
@@ -72,19 +73,24 @@ void expectSound(const plan::PlanSheet& sheet, const std::string& what) {
         for (const plan::Ground& vertex : ellipse.vertices) EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
 }
 
+const Sample samples[] = {
+    {"resection", {}, 100000, 4, 1, 4, 0},
+    {"intersection", {}, 50000, 3, 1, 5, 0},
+    {"intersection", {{"mode", "combined"}}, 100000, 3, 1, 5, 0},
+    {"linear", {}, 50000, 3, 1, 0, 3},
+    {"linear-angular", {}, 50000, 2, 1, 3, 2},
+    {"linear-angular", {{"variant", "2"}}, 50000, 2, 1, 2, 2},
+    {"linear-angular", {{"variant", "3"}}, 50000, 2, 1, 3, 1},
+    {"traverse", {}, 100000, 4, 2, 0, 0},
+};
+
+std::string whatOf(const Sample& sample) {
+    return sample.task + (sample.choices.empty() ? "" : " " + sample.choices.begin()->second);
+}
+
 TEST(PlanOfSamples, EachTaskDrawsItsStationsPointAndMeasurementsAtAScaleThatHoldsThem) {
-    const std::vector<Sample> samples{
-        {"resection", {}, 100000, 4, 1, 4, 0},
-        {"intersection", {}, 50000, 3, 1, 5, 0},
-        {"intersection", {{"mode", "combined"}}, 100000, 3, 1, 5, 0},
-        {"linear", {}, 50000, 3, 1, 0, 3},
-        {"linear-angular", {}, 50000, 2, 1, 3, 2},
-        {"linear-angular", {{"variant", "2"}}, 50000, 2, 1, 2, 2},
-        {"linear-angular", {{"variant", "3"}}, 50000, 2, 1, 3, 1},
-        {"traverse", {}, 100000, 4, 2, 0, 0},
-    };
     for (const Sample& sample : samples) {
-        const std::string what = sample.task + (sample.choices.empty() ? "" : " " + sample.choices.begin()->second);
+        const std::string what = whatOf(sample);
         for (const bool leastSquares : {false, true}) {
             const plan::PlanSheet sheet = sampleSheet(sample, leastSquares);
             EXPECT_EQ(sheet.scale, sample.scale) << what;
@@ -108,6 +114,60 @@ TEST(PlanOfSamples, TheResectionsSolutionsGoToAnInsetAndItsEllipseIsMagnified) {
     EXPECT_EQ(sheet.ellipseFactor, 2000);
     EXPECT_EQ(plan::solutionsCaption(*sheet.solutions), "Решения пункта Рудная (Р): расхождение увеличено в 5000 раз");
     EXPECT_EQ(sheet.title.points, std::vector<std::string>{"Рудная (Р)"});
+}
+
+double paperMillimetres(const plan::PlanSheet& sheet, double metres) { return metres * 1000 / double(sheet.scale); }
+
+// The same plan at smaller scales: what is drawn to scale stays, what is drawn at a size on paper is sized
+// again for the new scale.
+TEST(PlanOfSamples, AtASmallerScaleWhatIsMagnifiedIsSizedAgain) {
+    for (const Sample& sample : samples) {
+        const plan::PlanSheet sheet = sampleSheet(sample, true);
+        long long scale = sheet.scale;
+        for (int smaller = 1; smaller <= 3; ++smaller) {
+            scale = plan::nextSmallerScale(scale);
+            const std::string what = whatOf(sample) + " at 1:" + std::to_string(scale);
+            const plan::PlanSheet scaled = plan::atScale(sheet, scale);
+            EXPECT_EQ(scaled.scale, scale) << what;
+            expectSound(scaled, what);
+            EXPECT_EQ(scaled.rays.size(), sheet.rays.size()) << what;
+            EXPECT_EQ(scaled.stations.size(), sheet.stations.size()) << what;
+            ASSERT_EQ(scaled.arcs.size(), sheet.arcs.size()) << what;
+            for (std::size_t k = 0; k < sheet.arcs.size(); ++k) {
+                const plan::Arc& arc = scaled.arcs[k];
+                EXPECT_EQ(arc.centre, sheet.arcs[k].centre) << what;
+                EXPECT_NEAR(arc.fromBearing + arc.toBearing, sheet.arcs[k].fromBearing + sheet.arcs[k].toBearing, 1e-9)
+                    << what;
+                const double halfOnPaper = paperMillimetres(scaled, arc.radius * (arc.toBearing - arc.fromBearing) / 2 *
+                                                                        std::numbers::pi / 180);
+                EXPECT_TRUE(std::abs(halfOnPaper - 10) < 1e-6 || std::abs(arc.toBearing - arc.fromBearing - 60) < 1e-9)
+                    << what << ": " << halfOnPaper;
+            }
+            // The largest ellipse as large on paper as a rounded factor makes it: above 8/2.5 mm, at most 8.
+            double largest = 0;
+            for (const plan::Outline& ellipse : scaled.ellipses) {
+                plan::Ground centre;
+                for (const plan::Ground& vertex : ellipse.vertices) {
+                    centre.x += vertex.x / double(ellipse.vertices.size());
+                    centre.y += vertex.y / double(ellipse.vertices.size());
+                }
+                for (const plan::Ground& vertex : ellipse.vertices)
+                    largest = std::max(largest, std::hypot(vertex.x - centre.x, vertex.y - centre.y));
+            }
+            ASSERT_FALSE(scaled.ellipses.empty()) << what;
+            EXPECT_GT(scaled.ellipseFactor, sheet.ellipseFactor) << what;
+            EXPECT_GT(paperMillimetres(scaled, largest), 8 / 2.5) << what;
+            EXPECT_LE(paperMillimetres(scaled, largest), 8 + 1e-9) << what;
+            if (scaled.misclosure) {
+                const plan::Misclosure& before = *sheet.misclosure;
+                const plan::Misclosure& after = *scaled.misclosure;
+                const double cross = (before.tip.x - before.end.x) * (after.tip.y - after.end.y) -
+                                     (before.tip.y - before.end.y) * (after.tip.x - after.end.x);
+                EXPECT_NEAR(cross, 0, 1e-6) << what;
+                EXPECT_GT(after.factor, before.factor) << what;
+            }
+        }
+    }
 }
 
 // Networks made by hand for geometry no sample has.
@@ -179,6 +239,13 @@ TEST(PlanScale, TheSmallestStandardScaleThatHoldsTheDrawing) {
                           {2000, 500, 10000}, {4000, 1000, 25000}, {20000, 1, 100000}, {20001, 1, 200000},
                           {1e5, 1, 500000}, {1e6, 1e6, 10000000}})
         EXPECT_EQ(plan::smallestScaleThatFits(c.width, c.height, 200, 100), c.scale) << c.width << " x " << c.height;
+}
+
+TEST(PlanScale, TheNextSmallerScaleFollowsTheSameOrder) {
+    for (const auto& [scale, next] : {std::pair{500LL, 1000LL}, {1000, 2000}, {10000, 25000}, {25000, 50000},
+                                      {100000, 200000}, {200000, 500000}, {500000, 1000000}, {1000000, 2000000},
+                                      {1234, 2000}, {1, 500}})
+        EXPECT_EQ(plan::nextSmallerScale(scale), next) << scale;
 }
 
 TEST(PlanCaptions, FactorsScalesAndTheirWords) {

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "shell/application_identity.h"
 #include "shell/dialog_boxes.h"
 #include "shell/report_panel.h"
+#include "shell/user_dialogs.h"
 #include "shell/task_window.h"
 #include "windows/resection_window.h"
 #include "windows/task_windows.h"
@@ -117,6 +119,37 @@ TEST_F(InWorkingFolder, FileDialogsStartInTheWorkingFolder) {
     const shell::SaveDialogSetup lastFile{QDir(elsewhere.path()).filePath(QStringLiteral("отчёт.txt")),
                                           QStringLiteral("txt"), {}};
     EXPECT_EQ(folderOf(*shell::newSaveDialog(nullptr, lastFile)), QDir(elsewhere.path()).canonicalPath());
+}
+
+// The save dialog opens on the file type it is told, and where the extension follows the type, choosing a
+// type gives its extension to the name typed with another type's; a name without one, or with one that
+// is no type's, stays as typed.
+TEST_F(InWorkingFolder, TheSaveDialogsNameFollowsTheTypeChosen) {
+    const QStringList filters = shell::fileTypeFilters(QStringLiteral("Документ PDF|*.pdf|Рисунок SVG|*.svg|Рисунок PNG|*.png"));
+    shell::SaveDialogSetup setup{QStringLiteral("План"), QStringLiteral("pdf"), filters};
+    setup.suffixFollowsFilter = true;
+    setup.propose(QStringLiteral("план.svg"));
+    const auto opened = shell::newSaveDialog(nullptr, setup);
+    EXPECT_EQ(opened->selectedNameFilter(), filters[1]);
+    EXPECT_EQ(opened->defaultSuffix(), QStringLiteral("svg"));
+    ASSERT_EQ(opened->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(opened->selectedFiles()[0]).fileName(), QStringLiteral("план.svg"));
+
+    const struct {
+        const char* typed;
+        qsizetype chosen;
+        const char* becomes;
+    } table[] = {{"план.svg", 2, "план.png"}, {"план.PNG", 0, "план.pdf"}, {"план", 1, "план.svg"},
+                 {"план.v2", 2, "план.v2"}, {"план.pdf", 0, "план.pdf"}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.typed);
+        const auto dialog = shell::newSaveDialog(nullptr, setup);
+        dialog->selectFile(QString::fromUtf8(row.typed));
+        emit dialog->filterSelected(filters[row.chosen]);
+        EXPECT_EQ(dialog->defaultSuffix(), shell::filterSuffix(filters[row.chosen]));
+        ASSERT_EQ(dialog->selectedFiles().size(), 1);
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles()[0]).fileName(), QString::fromUtf8(row.becomes));
+    }
 }
 
 // A box is wide enough for its caption as a window manager draws it: bold, with an icon and buttons.

@@ -158,6 +158,49 @@ TEST_F(PlanWindow, SavesEachFileTypeByItsExtension) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+// The dialog proposes the last plan saved with that file's type chosen, also after a save that failed and
+// when it comes back at a name whose replacement was refused.
+TEST_F(PlanWindow, TheSaveDialogsTypeIsThatOfTheNameItProposes) {
+    const QTemporaryDir folder;
+    click(window, QStringLiteral("Button1"));
+    shell::PlanWindow* plan = openPlan();
+    trigger(*plan, QStringLiteral("savePlanAs"));
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.saveDialogs[0].fileName, QStringLiteral("План"));
+    EXPECT_EQ(dialogs.saveDialogs[0].defaultSuffix, QStringLiteral("pdf"));
+    EXPECT_TRUE(dialogs.saveDialogs[0].selectedFilter.isEmpty());
+
+    const struct {
+        const char* name;
+        const char* filter;
+    } table[] = {{"план.svg", "Рисунок SVG (*.svg)"}, {"план.PNG", "Рисунок PNG (*.png)"},
+                 {"план.dxf", "Чертёж DXF (*.dxf)"}, {"план.pdf", "Документ PDF (*.pdf)"}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        const QString saved = folder.filePath(QString::fromUtf8(row.name));
+        const QString filter = QString::fromUtf8(row.filter);
+        const QString suffix = filter.mid(filter.indexOf(QLatin1String("*.")) + 2).chopped(1);
+        dialogs.saveDialogs.clear();
+        dialogs.nextSavePath = saved;
+        trigger(*plan, QStringLiteral("savePlanAs"));
+        // A save that fails leaves the proposal as it was.
+        dialogs.nextSavePath = folder.filePath(QStringLiteral("нет/план.png"));
+        trigger(*plan, QStringLiteral("savePlanAs"));
+        // The plan saved is there already: "Нет" brings the dialog back at it.
+        dialogs.replaceAnswer = false;
+        dialogs.nextSavePath = saved;
+        trigger(*plan, QStringLiteral("savePlanAs"));
+        dialogs.replaceAnswer = true;
+        ASSERT_EQ(dialogs.saveDialogs.size(), 4u);
+        for (std::size_t shown = 1; shown < 4; ++shown) {
+            EXPECT_EQ(dialogs.saveDialogs[shown].fileName, saved) << shown;
+            EXPECT_EQ(dialogs.saveDialogs[shown].selectedFilter, filter) << shown;
+            EXPECT_EQ(dialogs.saveDialogs[shown].defaultSuffix, suffix) << shown;
+        }
+    }
+    EXPECT_EQ(dialogs.errors.size(), 4);
+}
+
 TEST_F(PlanWindow, AFileThatCannotBeWrittenIsTheErrorBoxAndTheOldFileStays) {
     const QTemporaryDir folder;
     click(window, QStringLiteral("Button1"));

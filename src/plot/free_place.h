@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRectF>
+#include <vector>
+
+#include "plot/map_painting.h"
+
+// Finding room on the map for a box that is painted over the drawing.
+namespace plot {
+
+// The drawing's symbols, lines and names, and boxes already placed over it, with the bounds of the lines
+// worked out once for the many boxes tried against them.
+class Obstacles {
+public:
+    explicit Obstacles(const MapFootprint& drawing);
+
+    void add(const QRectF& placed) { placed_.push_back(placed); }
+    // Whether `area`, grown by `room` millimetres on every side, meets anything.
+    bool meets(const QRectF& area, double room) const;
+
+private:
+    MapFootprint drawing_;
+    std::vector<QRectF> lineBounds_;
+    std::vector<QRectF> placed_;
+};
+
+// The places inside `map` for a box the size of `home`, best first: `home` itself, the map's other
+// corners as far from its edges as `home` is from its own, the places along the map's edges and then
+// those over the rest of it, each nearer `home` first.
+std::vector<QRectF> placesFor(const QRectF& home, const QRectF& map);
+
+}  // namespace plot
