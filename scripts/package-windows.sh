@@ -57,17 +57,14 @@ if [ -z "$qt" ]; then
 fi
 echo "Qt for Windows: $qt"
 
-# dxflib from Debian's source: Debian builds it for Linux only.
-dxflib_url=http://deb.debian.org/debian/pool/main/d/dxflib/dxflib_3.26.4.orig.tar.gz
-dxflib_sha256=e7208c9b67f5bc6727a0e3adf2162d8e67d80e0244dcda167fb7535556d944a1
-dxflib_archive=$deps/${dxflib_url##*/}
+# dxflib from Debian's source: Debian builds it for Linux only. The archives come from the Debian repository that
+# apt is configured with (scripts/debian-source.sh).
+. scripts/debian-source.sh
+dxflib_archive=$deps/dxflib_3.26.4.orig.tar.gz
 dxflib=$deps/dxflib-3.26.4
 if [ ! -f "$dxflib/src/dl_dxf.cpp" ]; then
-  if [ ! -f "$dxflib_archive" ]; then
-    curl -fL --retry 3 -o "$dxflib_archive.part" "$dxflib_url"
-    mv "$dxflib_archive.part" "$dxflib_archive"
-  fi
-  echo "$dxflib_sha256  $dxflib_archive" | sha256sum -c --quiet
+  debian_pool_fetch dxflib "${dxflib_archive##*/}" e7208c9b67f5bc6727a0e3adf2162d8e67d80e0244dcda167fb7535556d944a1 \
+    "$dxflib_archive"
   rm -rf "$dxflib"
   mkdir -p "$dxflib"
   tar -xzf "$dxflib_archive" -C "$dxflib" --strip-components=1
@@ -76,19 +73,14 @@ fi
 # glibc's long double sine, cosine, tangent and hypotenuse and double hypotenuse and arc tangent, compiled into the
 # Windows build so that they compute what they compute on Linux (cmake/windows_libm.cmake): only the files that
 # build needs are unpacked.
-glibc_url=http://deb.debian.org/debian/pool/main/g/glibc/glibc_2.36.orig.tar.xz
-glibc_sha256=a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee
-glibc_archive=$deps/${glibc_url##*/}
+glibc_archive=$deps/glibc_2.36.orig.tar.xz
 glibc=$deps/glibc-2.36
 if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ]; then
-  if [ ! -f "$glibc_archive" ]; then
-    curl -fL --retry 3 -o "$glibc_archive.part" "$glibc_url"
-    mv "$glibc_archive.part" "$glibc_archive"
-  fi
-  echo "$glibc_sha256  $glibc_archive" | sha256sum -c --quiet
+  debian_pool_fetch glibc "${glibc_archive##*/}" a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee \
+    "$glibc_archive"
   rm -rf "$glibc"
-  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB glibc-2.36/sysdeps/ieee754/ldbl-96 \
-    glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
+  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB \
+    glibc-2.36/sysdeps/ieee754/ldbl-96 glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
     glibc-2.36/sysdeps/x86/fpu/math-barriers.h glibc-2.36/include/libc-diag.h glibc-2.36/include/math-narrow-eval.h \
     glibc-2.36/math/math-underflow.h glibc-2.36/sysdeps/generic/nan-high-order-bit.h
 fi
