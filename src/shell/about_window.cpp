@@ -8,6 +8,7 @@
 
 #include "shell/application_identity.h"
 #include "shell/component_notices.h"
+#include "shell/link_label.h"
 #include "shell/placement.h"
 #include "shell/system_viewer.h"
 #include "shell/user_dialogs.h"
@@ -42,13 +43,11 @@ AboutWindow::AboutWindow(const QString& notices, QWidget* parent) : QDialog(pare
     image->setPixmap(programIcon().pixmap(32, 32));
 
     if (notices.isEmpty()) return;
-    auto* link = new QLabel(QStringLiteral("<a href=\"notices\">Лицензии компонентов</a>"), this);
+    auto* link = new LinkLabel(QStringLiteral("Лицензии компонентов"), this);
     link->setObjectName(QStringLiteral("NoticesLink"));
-    link->setTextFormat(Qt::RichText);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setToolTip(QDir::toNativeSeparators(notices));
-    link->setGeometry(4, 88, std::max(189, link->sizeHint().width()), std::max(13, link->sizeHint().height()));
-    connect(link, &QLabel::linkActivated, this, [this, notices] {
+    link->setGeometry(4, 88, link->sizeHint().width(), 13);
+    connect(link, &LinkLabel::activated, this, [this, notices] {
         if (openInSystemViewer(notices)) return;
         userDialogs().showError(this, QStringLiteral("Не удалось открыть %1.").arg(QDir::toNativeSeparators(notices)));
     });

@@ -5,6 +5,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "shell/about_window.h"
 #include "shell/component_notices.h"
 #include "window_test_support.h"
@@ -81,22 +85,38 @@ TEST(AboutWindow, TheNoticesLinkIsALineBelowTheOthers) {
     }
     const QLabel* link = noticesLink(linked);
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->text(), QStringLiteral("<a href=\"notices\">Лицензии компонентов</a>"));
+    EXPECT_EQ(link->text(), QStringLiteral("Лицензии компонентов"));
+    EXPECT_GE(link->width(), link->sizeHint().width());
     EXPECT_EQ(linked.findChildren<QLabel*>().size(), plain.findChildren<QLabel*>().size() + 1);
     EXPECT_EQ(linked.size(), QSize(199, 120));
     for (const QLabel* line : plain.findChildren<QLabel*>()) EXPECT_LT(line->geometry().bottom(), link->y());
-    EXPECT_TRUE(linked.rect().contains(link->geometry()));
+    // Level with the lines' left edge and within the window's height (how wide the text is rests on the fonts).
+    EXPECT_EQ(link->x(), plain.findChild<QLabel*>(QStringLiteral("Label3"))->x());
+    EXPECT_LE(link->geometry().bottom(), linked.height() - 1);
 }
 
+// A click on the link opens the notices, and so do Enter, the keypad's Enter and Space once Tab has brought the
+// focus to it.
 TEST(AboutWindow, TheNoticesLinkOpensTheNoticesInTheSystemsViewer) {
     const QTemporaryDir notices;
-    RecordingViewer viewer;
-    RecordingDialogs dialogs;
-    shell::AboutWindow about{notices.path()};
-    about.show();
-    clickLink(noticesLink(about));
-    EXPECT_EQ(viewer.opened, QStringList{notices.path()});
-    EXPECT_TRUE(dialogs.errors.isEmpty());
+    const std::vector<std::pair<const char*, std::function<void(QLabel*)>>> ways = {
+        {"a click", clickLink},
+        {"Enter", [](QLabel*) { pressKey(Qt::Key_Return); }},
+        {"the keypad's Enter", [](QLabel*) { pressKey(Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [](QLabel*) { pressKey(Qt::Key_Space); }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        RecordingViewer viewer;
+        RecordingDialogs dialogs;
+        shell::AboutWindow about{notices.path()};
+        ASSERT_TRUE(showActive(about));
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(focusName(), QStringLiteral("NoticesLink"));
+        open(noticesLink(about));
+        EXPECT_EQ(viewer.opened, QStringList{notices.path()});
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+    }
 }
 
 TEST(AboutWindow, NoticesThatCannotBeOpenedAreSaid) {
