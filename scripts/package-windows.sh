@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds geotasks for Windows x86-64 and packs it: build-windows/dist/geotasks-<version>-windows-x64.zip (a
 # folder geotasks-<version> to unpack anywhere) and build-windows/dist/geotasks-<version>-setup.exe (the installer,
-# data/windows/installer.nsi). Runs on Debian, as root or as a user with sudo.
+# data/windows/installer.nsi); both hold the programs, the texts and the folder licenses (scripts/gather-licenses.sh,
+# scripts/windows-package-files.sh). Runs on Debian, as root or as a user with sudo.
 #   scripts/package-windows.sh [--have-qt]
 # The static Qt for MinGW is taken from, in this order: $GEOTASKS_QT_WINDOWS; /opt/qt6-mingw-static; an earlier
 # run's build-windows-deps/qt6-mingw-static; the archive $GEOTASKS_QT_WINDOWS_ARCHIVE (default:
@@ -75,11 +76,12 @@ fi
 # build needs are unpacked.
 glibc_archive=$deps/glibc_2.36.orig.tar.xz
 glibc=$deps/glibc-2.36
-if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ]; then
+if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ] ||
+   [ ! -f "$glibc/LICENSES" ]; then
   debian_pool_fetch glibc "${glibc_archive##*/}" a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee \
     "$glibc_archive"
   rm -rf "$glibc"
-  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB \
+  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB glibc-2.36/LICENSES \
     glibc-2.36/sysdeps/ieee754/ldbl-96 glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
     glibc-2.36/sysdeps/x86/fpu/math-barriers.h glibc-2.36/include/libc-diag.h glibc-2.36/include/math-narrow-eval.h \
     glibc-2.36/math/math-underflow.h glibc-2.36/sysdeps/generic/nan-high-order-bit.h
@@ -110,6 +112,12 @@ for program in geotasks geotasks-cli geotasks-plot; do
   x86_64-w64-mingw32-strip -o "$folder/$program.exe" "build-windows/$program.exe"
 done
 cp README.md LICENSE CHANGELOG.md "$folder/"
+# The licences and notices of everything linked in besides the program's own code (About's "Лицензии компонентов"
+# opens this folder).
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")$/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+scripts/gather-licenses.sh "$folder/licenses" "$dxflib" "$glibc" "$qt_version"
+. scripts/windows-package-files.sh
+windows_package_complete "$folder"
 
 (cd "$dist" && zip -q -r -X "$zip_file" "geotasks-$version")
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE_DIR="$folder" -DOUT_FILE="$setup_file" \
