@@ -24,6 +24,12 @@ endforeach()
 install(FILES ${geotasks_data}/icons/hicolor/scalable/apps/${GEOTASKS_APPLICATION_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES README.md CHANGELOG.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# About's link "Лицензии компонентов" opens the package's copyright file (cmake/package.cmake installs it), found
+# by its path relative to the programs' folder.
+file(RELATIVE_PATH geotasks_copyright_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DOCDIR}/copyright)
+set_property(SOURCE src/shell/component_notices.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS GEOTASKS_COPYRIGHT_FROM_BINDIR="${geotasks_copyright_from_bindir}")
 
 # Renders the PNG icons under data/icons from the program's own drawing of its icon.
 add_executable(geotasks-icons EXCLUDE_FROM_ALL tools/icons.cpp)

@@ -13,8 +13,6 @@ repository=$(pwd)
 scripts/install-dependencies.sh windows
 
 qt_version=6.4.2
-source_url=http://deb.debian.org/debian/pool/main/q/qt6-base/qt6-base_${qt_version}+dfsg.orig.tar.xz
-source_sha256=4f14b89a9463a540fd84a6718b8519a2297119b454ef547721015a9e9019ae9e
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 case "$host_version" in
   "$qt_version"+*) ;;
@@ -29,12 +27,11 @@ if [ -e "$prefix/lib/cmake/Qt6" ]; then
 fi
 deps=$repository/build-windows-deps
 mkdir -p "$deps"
-archive=$deps/${source_url##*/}
-if [ ! -f "$archive" ]; then
-  curl -fL --retry 3 -o "$archive.part" "$source_url"
-  mv "$archive.part" "$archive"
-fi
-echo "$source_sha256  $archive" | sha256sum -c --quiet
+# The source archive comes from the Debian repository that apt is configured with (scripts/debian-source.sh).
+. scripts/debian-source.sh
+archive=$deps/qt6-base_${qt_version}+dfsg.orig.tar.xz
+debian_pool_fetch qt6-base "${archive##*/}" 4f14b89a9463a540fd84a6718b8519a2297119b454ef547721015a9e9019ae9e \
+  "$archive"
 
 # A fresh source and build folder each time: the source is edited below.
 source=$deps/qtbase-everywhere-src-$qt_version

@@ -4,8 +4,9 @@
 # installer's first page in build-windows/dist/installer-first-page.png.
 #   scripts/check-windows-installer.sh [FOLDER]
 # FOLDER holds what the installer takes (geotasks.exe, geotasks-cli.exe, geotasks-plot.exe, README.md, LICENSE,
-# CHANGELOG.md) and is named geotasks-<version>; by default the one scripts/package-windows.sh leaves in
-# build-windows/dist. The installers are made from it here: one of that version and one of an older.
+# CHANGELOG.md and the licences folder, scripts/windows-package-files.sh) and is named geotasks-<version>; by default
+# the one scripts/package-windows.sh leaves in build-windows/dist. The installers are made from it here: one of
+# that version and one of an older.
 set -eEuo pipefail
 cd "$(dirname "$0")/.."
 repository=$(pwd)
@@ -48,9 +49,13 @@ uninstall_entry() {
   rm -f "$WINEPREFIX/drive_c/entry.reg"
 }
 
-files=(geotasks.exe geotasks-cli.exe geotasks-plot.exe README.md LICENSE CHANGELOG.md uninstall.exe)
+# An installation holds the package's files, every licence text of the package's folder among them, and the
+# uninstaller.
+. scripts/windows-package-files.sh
 installed() {
-  for file in "${files[@]}"; do [ -f "$1/$file" ] || { echo "missing: $1/$file"; return 1; }; done
+  windows_package_complete "$1" || return 1
+  diff -r "$folder/licenses" "$1/licenses" || return 1
+  [ -f "$1/uninstall.exe" ] || { echo "missing: $1/uninstall.exe"; return 1; }
 }
 
 check "the installers build (versions $older and $version)"

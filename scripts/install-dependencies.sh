@@ -14,6 +14,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   poppler-utils
   fonts-liberation2
+  curl
 )
 for group in "$@"; do
   case "$group" in
@@ -21,7 +22,7 @@ for group in "$@"; do
     package-checks) packages+=(desktop-file-utils appstream lintian) ;;
     # Qt's host tools (moc, rcc, uic) of the same version as the static Qt for MinGW come from qt6-base-dev-tools;
     # perl runs Qt's own build (scripts/build-qt-windows.sh), imagemagick takes the installer's screenshot.
-    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools nsis zip curl xz-utils
+    windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools nsis zip unzip xz-utils
                         wine64 xvfb xauth perl imagemagick) ;;
     *) echo "install-dependencies.sh: unknown group '$group'" >&2; exit 2 ;;
   esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds geotasks for Windows x86-64 and packs it: build-windows/dist/geotasks-<version>-windows-x64.zip (a
 # folder geotasks-<version> to unpack anywhere) and build-windows/dist/geotasks-<version>-setup.exe (the installer,
-# data/windows/installer.nsi). Runs on Debian, as root or as a user with sudo.
+# data/windows/installer.nsi); both hold the programs, the texts and the folder licenses (scripts/gather-licenses.sh,
+# scripts/windows-package-files.sh). Runs on Debian, as root or as a user with sudo.
 #   scripts/package-windows.sh [--have-qt]
 # The static Qt for MinGW is taken from, in this order: $GEOTASKS_QT_WINDOWS; /opt/qt6-mingw-static; an earlier
 # run's build-windows-deps/qt6-mingw-static; the archive $GEOTASKS_QT_WINDOWS_ARCHIVE (default:
@@ -57,17 +58,14 @@ if [ -z "$qt" ]; then
 fi
 echo "Qt for Windows: $qt"
 
-# dxflib from Debian's source: Debian builds it for Linux only.
-dxflib_url=http://deb.debian.org/debian/pool/main/d/dxflib/dxflib_3.26.4.orig.tar.gz
-dxflib_sha256=e7208c9b67f5bc6727a0e3adf2162d8e67d80e0244dcda167fb7535556d944a1
-dxflib_archive=$deps/${dxflib_url##*/}
+# dxflib from Debian's source: Debian builds it for Linux only. The archives come from the Debian repository that
+# apt is configured with (scripts/debian-source.sh).
+. scripts/debian-source.sh
+dxflib_archive=$deps/dxflib_3.26.4.orig.tar.gz
 dxflib=$deps/dxflib-3.26.4
 if [ ! -f "$dxflib/src/dl_dxf.cpp" ]; then
-  if [ ! -f "$dxflib_archive" ]; then
-    curl -fL --retry 3 -o "$dxflib_archive.part" "$dxflib_url"
-    mv "$dxflib_archive.part" "$dxflib_archive"
-  fi
-  echo "$dxflib_sha256  $dxflib_archive" | sha256sum -c --quiet
+  debian_pool_fetch dxflib "${dxflib_archive##*/}" e7208c9b67f5bc6727a0e3adf2162d8e67d80e0244dcda167fb7535556d944a1 \
+    "$dxflib_archive"
   rm -rf "$dxflib"
   mkdir -p "$dxflib"
   tar -xzf "$dxflib_archive" -C "$dxflib" --strip-components=1
@@ -76,19 +74,15 @@ fi
 # glibc's long double sine, cosine, tangent and hypotenuse and double hypotenuse and arc tangent, compiled into the
 # Windows build so that they compute what they compute on Linux (cmake/windows_libm.cmake): only the files that
 # build needs are unpacked.
-glibc_url=http://deb.debian.org/debian/pool/main/g/glibc/glibc_2.36.orig.tar.xz
-glibc_sha256=a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee
-glibc_archive=$deps/${glibc_url##*/}
+glibc_archive=$deps/glibc_2.36.orig.tar.xz
 glibc=$deps/glibc-2.36
-if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ]; then
-  if [ ! -f "$glibc_archive" ]; then
-    curl -fL --retry 3 -o "$glibc_archive.part" "$glibc_url"
-    mv "$glibc_archive.part" "$glibc_archive"
-  fi
-  echo "$glibc_sha256  $glibc_archive" | sha256sum -c --quiet
+if [ ! -f "$glibc/sysdeps/ieee754/ldbl-96/s_sinl.c" ] || [ ! -f "$glibc/sysdeps/generic/nan-high-order-bit.h" ] ||
+   [ ! -f "$glibc/LICENSES" ]; then
+  debian_pool_fetch glibc "${glibc_archive##*/}" a543c02070d46ccaf866957efd13f10c924daa74c86a90a0254db09a92a708ee \
+    "$glibc_archive"
   rm -rf "$glibc"
-  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB glibc-2.36/sysdeps/ieee754/ldbl-96 \
-    glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
+  tar -xJf "$glibc_archive" -C "$deps" glibc-2.36/COPYING.LIB glibc-2.36/LICENSES \
+    glibc-2.36/sysdeps/ieee754/ldbl-96 glibc-2.36/sysdeps/ieee754/dbl-64 glibc-2.36/sysdeps/x86_64/fpu/math_ldbl.h \
     glibc-2.36/sysdeps/x86/fpu/math-barriers.h glibc-2.36/include/libc-diag.h glibc-2.36/include/math-narrow-eval.h \
     glibc-2.36/math/math-underflow.h glibc-2.36/sysdeps/generic/nan-high-order-bit.h
 fi
@@ -118,6 +112,12 @@ for program in geotasks geotasks-cli geotasks-plot; do
   x86_64-w64-mingw32-strip -o "$folder/$program.exe" "build-windows/$program.exe"
 done
 cp README.md LICENSE CHANGELOG.md "$folder/"
+# The licences and notices of everything linked in besides the program's own code (About's "Лицензии компонентов"
+# opens this folder).
+qt_version=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")$/\1/p' "$qt/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake")
+scripts/gather-licenses.sh "$folder/licenses" "$dxflib" "$glibc" "$qt_version"
+. scripts/windows-package-files.sh
+windows_package_complete "$folder"
 
 (cd "$dist" && zip -q -r -X "$zip_file" "geotasks-$version")
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE_DIR="$folder" -DOUT_FILE="$setup_file" \

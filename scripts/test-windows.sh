@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with their tests (scripts/package-windows.sh, which also makes the zip and the
-# installer), tries the installer (scripts/check-windows-installer.sh) and runs under Wine, in a Wine prefix of its own: the computation tests, the window tests on Qt's
+# installer), checks the zip (scripts/check-windows-zip.sh), tries the installer (scripts/check-windows-installer.sh)
+# and runs under Wine, in a Wine prefix of its own: the computation tests, the window tests on Qt's
 # offscreen platform, and the Linux build's command-line tests against geotasks-cli.exe (the same cases and the
 # same expected bytes as on Linux; the few that rest on Linux's own files, signals and limits are skipped there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GEOTASKS_WINDOWS_TESTS=1 scripts/package-windows.sh
 jobs=$(nproc)
+# The zip: the programs, the texts and the licences in one folder.
+scripts/check-windows-zip.sh
 # The installer: installs, upgrades and uninstalls, for all users and for one.
 scripts/check-windows-installer.sh
 

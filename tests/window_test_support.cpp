@@ -18,11 +18,27 @@
 #include <algorithm>
 
 #include "shell/report_panel.h"
+#include "shell/system_viewer.h"
 
 namespace testing_support {
 
 RecordingDialogs::RecordingDialogs() { shell::installUserDialogs(this); }
 RecordingDialogs::~RecordingDialogs() { shell::installUserDialogs(nullptr); }
+
+RecordingViewer::RecordingViewer() {
+    shell::installSystemViewer([this](const QString& path) {
+        opened << path;
+        return answer;
+    });
+}
+RecordingViewer::~RecordingViewer() { refuseSystemViewer(); }
+
+void refuseSystemViewer() {
+    shell::installSystemViewer([](const QString& path) {
+        ADD_FAILURE() << "the system's viewer was asked to open " << path.toStdString();
+        return false;
+    });
+}
 
 std::optional<QString> RecordingDialogs::showSaveDialog(QWidget*, const shell::SaveDialogSetup& setup) {
     saveDialogs.push_back(setup);

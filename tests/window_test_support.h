@@ -64,6 +64,22 @@ public:
     QStringList questions;
 };
 
+// Stands in for the system's viewer while it lives: records the paths it is asked to open and answers as told.
+// Outside of it no window test opens anything: the viewer then is refuseSystemViewer()'s.
+class RecordingViewer {
+public:
+    RecordingViewer();
+    ~RecordingViewer();
+    RecordingViewer(const RecordingViewer&) = delete;
+    RecordingViewer& operator=(const RecordingViewer&) = delete;
+
+    QStringList opened;
+    // Whether the viewer opens what it is asked to.
+    bool answer = true;
+};
+// Puts a viewer in the system's place that opens nothing and fails the test that asks it to.
+void refuseSystemViewer();
+
 // Text of a line edit or label found by its control name.
 QString controlText(const QWidget& window, const QString& control);
 // Sets a line edit's text as a user would type it.

@@ -118,6 +118,10 @@ Section "${APP_NAME}"
   File "${SOURCE_DIR}/README.md"
   File "${SOURCE_DIR}/LICENSE"
   File "${SOURCE_DIR}/CHANGELOG.md"
+  ; The licences and notices of the code linked into the programs (scripts/gather-licenses.sh).
+  SetOutPath "$INSTDIR\licenses"
+  File "${SOURCE_DIR}/licenses/*.txt"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortcut "${SHORTCUT}" "$INSTDIR\geotasks.exe" "" "$INSTDIR\geotasks.exe" 0
@@ -172,6 +176,9 @@ Section "Uninstall"
   Delete "$INSTDIR\README.md"
   Delete "$INSTDIR\LICENSE"
   Delete "$INSTDIR\CHANGELOG.md"
+  ; The licences folder is the installer's own.
+  Delete "$INSTDIR\licenses\*.txt"
+  RMDir "$INSTDIR\licenses"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 

@@ -1,22 +1,30 @@
 #include "shell/about_window.h"
 
+#include <QDir>
 #include <QLabel>
 #include <algorithm>
 
 #include "build_identity.h"
 
 #include "shell/application_identity.h"
+#include "shell/component_notices.h"
+#include "shell/link_label.h"
 #include "shell/placement.h"
+#include "shell/system_viewer.h"
+#include "shell/user_dialogs.h"
 
 namespace shell {
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : AboutWindow(componentNotices(), parent) {}
+
+AboutWindow::AboutWindow(const QString& notices, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont());
-    setFixedSize(199, 96);
+    // The link to the notices takes a line of its own below the others.
+    setFixedSize(199, notices.isEmpty() ? 96 : 120);
 
     const auto addLine = [this](const char* name, int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, this);
@@ -33,6 +41,16 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(92, 4, 32, 32);
     image->setPixmap(programIcon().pixmap(32, 32));
+
+    if (notices.isEmpty()) return;
+    auto* link = new LinkLabel(QStringLiteral("Лицензии компонентов"), this);
+    link->setObjectName(QStringLiteral("NoticesLink"));
+    link->setToolTip(QDir::toNativeSeparators(notices));
+    link->setGeometry(4, 88, link->sizeHint().width(), 13);
+    connect(link, &LinkLabel::activated, this, [this, notices] {
+        if (openInSystemViewer(notices)) return;
+        userDialogs().showError(this, QStringLiteral("Не удалось открыть %1.").arg(QDir::toNativeSeparators(notices)));
+    });
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
