@@ -131,9 +131,9 @@ TEST_F(RussianMessages, AReportThatCannotBeSavedSaysWhy) {
             setRussian(russian);
             dialogs.nextSavePath = c.path;
             trigger(window, QStringLiteral("N2"));
-            EXPECT_EQ(dialogs.errors, QStringList{russian ? QStringLiteral("Файл %1 не записан: %2.")
-                                                                .arg(shown(c.path), c.reason)
-                                                          : QStringLiteral("Cannot create file %1.").arg(shown(c.path))});
+            const QString expected = russian ? QStringLiteral("Файл %1 не записан: %2.").arg(shown(c.path), c.reason)
+                                             : QStringLiteral("Cannot create file %1.").arg(shown(c.path));
+            EXPECT_EQ(dialogs.errors, QStringList{expected});
         }
     }
     QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
