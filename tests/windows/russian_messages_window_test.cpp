@@ -67,6 +67,18 @@ TEST_F(RussianMessages, TheMenuItemSwitchesTheOptionAndItIsRemembered) {
     EXPECT_EQ(options().taskOptions().messages, survey::Messages::russian);
 }
 
+// Like the other options that change no field's text, task files do not keep it: a file saved with it on is
+// the file saved with it off.
+TEST_F(RussianMessages, ATaskFileIsTheSameWithTheOptionOn) {
+    const QString off = folder.filePath(QStringLiteral("off.gtask"));
+    const QString on = folder.filePath(QStringLiteral("on.gtask"));
+    window.saveTaskFile(off);
+    setRussian(true);
+    window.saveTaskFile(on);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(fileBytes(on), fileBytes(off));
+}
+
 // A field that is not a number: the box names it by the name the window shows, and the field still takes
 // the focus; an arithmetic fault names the computation.
 TEST_F(RussianMessages, ACommandsErrorBoxNamesTheFieldOrTheComputation) {
