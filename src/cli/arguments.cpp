@@ -37,9 +37,12 @@ bool canSeparateDecimals(char32_t c) {
 
 void setSeparator(Request& request, const std::string& value) {
     const std::optional<char32_t> character = formats::singleCharacter(value);
-    if (!character) throw UsageError("--separator takes one character");
+    if (!character)
+        throw UsageError("--separator takes one character", "параметр --separator может быть только одним знаком");
     if (!canSeparateDecimals(*character))
-        throw UsageError("--separator cannot be a digit, a sign, E or e, a space or a control character");
+        throw UsageError("--separator cannot be a digit, a sign, E or e, a space or a control character",
+                         "параметр --separator не может быть цифрой, плюсом или минусом, буквой E или e, пробелом "
+                         "или управляющим знаком");
     request.separator = value;
 }
 
@@ -53,7 +56,10 @@ std::optional<double> accuracyNumber(std::string_view text, bool (*accepted)(dou
 
 void setSigmaAngle(Request& request, const std::string& value) {
     const std::optional<double> seconds = accuracyNumber(value, survey::isPositiveSigma);
-    if (!seconds) throw UsageError("--sigma-angle takes a positive number of seconds, not '" + value + "'");
+    if (!seconds)
+        throw UsageError("--sigma-angle takes a positive number of seconds, not '" + value + "'",
+                         "параметр --sigma-angle может быть положительным числом секунд, а не " +
+                             survey::quoted(value));
     request.options.traverseAccuracy.angleSeconds = *seconds;
     request.sigmaAngleGiven = true;
 }
@@ -67,7 +73,9 @@ void setSigmaDistance(Request& request, const std::string& value) {
                                         : accuracyNumber(value.substr(comma + 1), survey::isSigmaPerKilometre);
     if (!a || !b)
         throw UsageError("--sigma-distance takes A or A,B in millimetres and millimetres per kilometre, A positive, "
-                         "B zero or positive, not '" + value + "'");
+                         "B zero or positive, not '" + value + "'",
+                         "параметр --sigma-distance может быть A или A,B в миллиметрах и миллиметрах на километр, "
+                         "A положительное, B ноль или положительное, а не " + survey::quoted(value));
     request.options.traverseAccuracy.distanceMillimetres = *a;
     request.options.traverseAccuracy.distanceMillimetresPerKilometre = *b;
     request.sigmaDistanceGiven = true;
@@ -85,12 +93,16 @@ void setPlanFile(Request& request, const std::string& value) {
         request.plan.type = *type;
         return;
     }
-    throw UsageError("--plot takes a file ending in .pdf, .svg, .png or .dxf, not '" + value + "'");
+    throw UsageError("--plot takes a file ending in .pdf, .svg, .png or .dxf, not '" + value + "'",
+                     "параметр --plot может быть файлом с окончанием .pdf, .svg, .png или .dxf, а не " +
+                         survey::quoted(value));
 }
 
 void setPlanSheet(Request& request, const std::string& value) {
     const std::optional<plan::SheetFormat> sheet = plan::sheetFormatNamed(inAsciiUpperCase(value));
-    if (!sheet) throw UsageError("--plot-sheet takes A4, A4L, A3 or A3L, not '" + value + "'");
+    if (!sheet)
+        throw UsageError("--plot-sheet takes A4, A4L, A3 or A3L, not '" + value + "'",
+                         "параметр --plot-sheet может быть A4, A4L, A3 или A3L, а не " + survey::quoted(value));
     request.plan.sheet = *sheet;
     if (request.planOptionGiven.empty()) request.planOptionGiven = "plot-sheet";
 }
@@ -101,7 +113,9 @@ void setPlanResolution(Request& request, const std::string& value) {
     if (error != std::errc() || end != value.data() + value.size() || dotsPerInch < fewestDotsPerInch ||
         dotsPerInch > mostDotsPerInch)
         throw UsageError("--plot-dpi takes a whole number from " + std::to_string(fewestDotsPerInch) + " to " +
-                         std::to_string(mostDotsPerInch) + ", not '" + value + "'");
+                             std::to_string(mostDotsPerInch) + ", not '" + value + "'",
+                         "параметр --plot-dpi может быть целым числом от " + std::to_string(fewestDotsPerInch) +
+                             " до " + std::to_string(mostDotsPerInch) + ", а не " + survey::quoted(value));
     request.plan.dotsPerInch = dotsPerInch;
     if (request.planOptionGiven.empty()) request.planOptionGiven = "plot-dpi";
 }
@@ -178,6 +192,16 @@ bool takesFile(std::string_view argument) {
     return known != nullptr && known->takes == Takes::file;
 }
 
+UsageError noFile(const std::string& flag) { return {flag + " takes a file", "параметру " + flag + " нужен файл"}; }
+
+UsageError noTask() { return {"no task given", "задача не названа"}; }
+
+// The CLI's Russian words for a value the option does not take: "параметр --angles может быть degrees или dms".
+std::string badValueInRussian(const survey::ProgramOption& option) {
+    return "параметр --" + std::string(option.cliFlag) + " может быть " + std::string(option.cliOff) + " или " +
+           std::string(option.cliOn);
+}
+
 bool hasField(const tasks::TaskEntry& task, std::string_view control) {
     return std::ranges::any_of(task.fields(),
                                [control](const survey::FieldDesign& field) { return field.control == control; });
@@ -240,8 +264,18 @@ void printTaskArguments(std::ostream& out, const tasks::TaskEntry& task) {
 const tasks::TaskEntry* namedTask(const std::vector<std::string>& arguments) {
     if (arguments.empty() || arguments[0].starts_with("--")) return nullptr;
     const tasks::TaskEntry* task = tasks::findTask(arguments[0]);
-    if (task == nullptr) throw UsageError("unknown task '" + arguments[0] + "'");
+    if (task == nullptr)
+        throw UsageError("unknown task '" + arguments[0] + "'", "неизвестная задача " + survey::quoted(arguments[0]));
     return task;
+}
+
+survey::Messages messagesAsked(const std::vector<std::string>& arguments) {
+    const survey::ProgramOption& russian = *survey::findCliOption("russian-messages");
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--" + std::string(russian.cliFlag)) return survey::Messages::russian;
+        if (takesFile(arguments[i])) ++i;  // its file, whatever its name
+    }
+    return survey::Messages::original;
 }
 
 std::optional<std::string> fileOption(const std::vector<std::string>& arguments, std::string_view name) {
@@ -249,7 +283,7 @@ std::optional<std::string> fileOption(const std::vector<std::string>& arguments,
     std::optional<std::string> value;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == flag) {
-            if (i + 1 == arguments.size()) throw UsageError(flag + " takes a file");
+            if (i + 1 == arguments.size()) throw noFile(flag);
             value = arguments[++i];
         } else if (arguments[i].starts_with(flag + "=")) {
             value = arguments[i].substr(flag.size() + 1);
@@ -262,7 +296,7 @@ std::optional<std::string> fileOption(const std::vector<std::string>& arguments,
 
 Request parseArguments(const std::vector<std::string>& arguments, const tasks::TaskEntry* fileTask) {
     Request request;
-    if (arguments.empty()) throw UsageError("no task given");
+    if (arguments.empty()) throw noTask();
     if (arguments[0] == "--help") {
         request.help = true;
         return request;
@@ -274,7 +308,7 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
     request.task = namedTask(arguments);
     const std::size_t firstOption = request.task != nullptr ? 1 : 0;
     if (request.task == nullptr) request.task = fileTask;
-    if (request.task == nullptr) throw UsageError("no task given");
+    if (request.task == nullptr) throw noTask();
 
     for (std::size_t i = firstOption; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -286,36 +320,45 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
             const Argument* common = findArgument(name);
             if (common != nullptr && !common->task.empty()) {
                 if (request.task->name() != common->task)
-                    throw UsageError("--" + name + " is for the " + std::string(common->task) + " task");
+                    throw UsageError("--" + name + " is for the " + std::string(common->task) + " task",
+                                     "параметр --" + name + " только для задачи " + std::string(common->task));
                 common->apply(request, value.value_or(""));
             } else if (common != nullptr && common->takes == Takes::file && !value) {
-                if (i + 1 == arguments.size()) throw UsageError(argument + " takes a file");
+                if (i + 1 == arguments.size()) throw noFile(argument);
                 common->apply(request, arguments[++i]);
             } else if (common != nullptr && (common->takes == Takes::nothing) == !value) {
                 common->apply(request, value.value_or(""));
             } else if (const survey::ProgramOption* option = survey::findCliOption(name);
                        option != nullptr && option->takesValue() == value.has_value()) {
                 const std::optional<bool> on = value ? survey::cliValue(*option, *value) : std::optional(true);
-                if (!on) throw UsageError(survey::badOptionInEnglish(*option));
+                if (!on) throw UsageError(survey::badOptionInEnglish(*option), badValueInRussian(*option));
                 option->set(request.options, *on);
                 request.optionsGiven.push_back(option->name);
             } else if (const survey::Choice* choice = findChoiceOption(*request.task, name, value.has_value())) {
                 request.choices[std::string(choice->name)] = value ? *value : std::string(choice->values[1].value);
             } else {
-                throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name()));
+                throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name()),
+                                 "неизвестный параметр " + survey::quoted(argument) + " для задачи " +
+                                     std::string(request.task->name()));
             }
             continue;
         }
         const std::size_t equals = argument.find('=');
-        if (equals == std::string::npos) throw UsageError("unexpected argument '" + argument + "'");
+        if (equals == std::string::npos)
+            throw UsageError("unexpected argument '" + argument + "'", "лишний аргумент " + survey::quoted(argument));
         const std::string control = argument.substr(0, equals);
         if (!hasField(*request.task, control))
-            throw UsageError("unknown control '" + control + "' for task " + std::string(request.task->name()));
+            throw UsageError("unknown control '" + control + "' for task " + std::string(request.task->name()),
+                             "неизвестное поле " + survey::quoted(control) + " для задачи " +
+                                 std::string(request.task->name()));
         request.texts.emplace_back(control, argument.substr(equals + 1));
     }
     if (!request.planOptionGiven.empty() && request.plan.path.empty())
-        throw UsageError("--" + std::string(request.planOptionGiven) + " is for --plot, which is not given");
-    if (!request.plan.path.empty() && request.batch) throw UsageError("--plot is for a single run, not for --batch");
+        throw UsageError("--" + std::string(request.planOptionGiven) + " is for --plot, which is not given",
+                         "параметр --" + std::string(request.planOptionGiven) + " нужен только с --plot, а его нет");
+    if (!request.plan.path.empty() && request.batch)
+        throw UsageError("--plot is for a single run, not for --batch",
+                         "параметр --plot — для одного вычисления, не для --batch");
     return request;
 }
 

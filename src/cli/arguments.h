@@ -13,10 +13,18 @@
 
 namespace cli {
 
-// A command line that cannot be run as given; the usage text follows its message.
+// A command line that cannot be run as given; the usage text follows its message, in the original words
+// (what()) or in Russian.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    UsageError(const std::string& original, std::string russian)
+        : std::runtime_error(original), russian_(std::move(russian)) {}
+    std::string said(survey::Messages messages) const {
+        return messages == survey::Messages::russian ? russian_ : std::string(what());
+    }
+
+private:
+    std::string russian_;
 };
 
 // What the command line asks for.
@@ -43,6 +51,10 @@ struct Request {
     bool help = false;
     bool version = false;
 };
+
+// The words of the messages the arguments ask for: Russian when --russian-messages is among them, so that
+// even an error before it, or the usage error of another argument, is said in Russian.
+survey::Messages messagesAsked(const std::vector<std::string>& arguments);
 
 // The task named by the first argument; nothing when the first argument is an option.
 const tasks::TaskEntry* namedTask(const std::vector<std::string>& arguments);

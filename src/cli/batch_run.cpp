@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "cli/run_output.h"
+#include "formats/bounded_file.h"
 #include "formats/delimited_text.h"
+#include "formats/file_messages.h"
 #include "formats/json_writer.h"
 #include "formats/utf8.h"
 #include "survey/command_runner.h"
@@ -32,7 +34,7 @@ bool isSkipped(std::string_view line) {
 
 // The error keeps its whole text: a name in it may hold a NUL.
 struct HeaderError {
-    std::string message;
+    survey::Wording message;
 };
 
 // A column name as a message quotes it: control characters (a NUL, a CR) written as \xNN.
@@ -54,7 +56,9 @@ std::string shownName(std::string_view name) {
 std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator separator,
                                const tasks::TaskEntry& task) {
     std::optional<std::vector<std::string>> names = formats::splitFields(line, separator);
-    if (!names) throw HeaderError{"a quoted name is not closed or text follows its closing quote"};
+    if (!names)
+        throw HeaderError{{"a quoted name is not closed or text follows its closing quote",
+                           "имя в кавычках не закрыто или после закрывающей кавычки есть текст"}};
     // A spreadsheet may end every line with a separator: an empty last column is no column.
     if (names->size() > 1 && names->back().empty()) names->pop_back();
     std::vector<Column> columns;
@@ -63,9 +67,12 @@ std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator se
             task.fields(), [&](const survey::FieldDesign& field) { return field.control == name; });
         const bool isChoice = survey::findChoice(task.choices(), name) != nullptr;
         if (!isField && !isChoice)
-            throw HeaderError{"unknown column '" + shownName(name) + "' for task " + std::string(task.name())};
+            throw HeaderError{{"unknown column '" + shownName(name) + "' for task " + std::string(task.name()),
+                               "неизвестный столбец " + survey::quoted(shownName(name)) + " для задачи " +
+                                   std::string(task.name())}};
         if (std::any_of(columns.begin(), columns.end(), [&](const Column& column) { return column.name == name; }))
-            throw HeaderError{"column '" + shownName(name) + "' appears twice"};
+            throw HeaderError{{"column '" + shownName(name) + "' appears twice",
+                               "столбец " + survey::quoted(shownName(name)) + " повторяется"}};
         columns.push_back({name, isChoice});
     }
     return columns;
@@ -79,7 +86,7 @@ bool setsOwnChoice(const std::vector<Column>& columns, const std::vector<std::st
 }
 
 // A row's picture before its own cells: the task's fresh picture for the choices, with the program-wide
-// options and the texts given on the command line. Throws std::invalid_argument for a bad choice.
+// options and the texts given on the command line. Throws tasks::BadChoiceValue for a bad choice.
 survey::TaskPicture startingPicture(const BatchDefaults& defaults, const tasks::ChoiceValues& choices) {
     survey::TaskPicture picture = tasks::newPicture(*defaults.task, choices, defaults.separator);
     picture.options = defaults.options;
@@ -88,11 +95,44 @@ survey::TaskPicture startingPicture(const BatchDefaults& defaults, const tasks::
     return picture;
 }
 
+// Where a table is read from, as its messages name it.
+class TableSource {
+public:
+    TableSource(std::string_view file, survey::Messages messages) : file_(file), messages_(messages) {}
+
+    // "FILE" or "standard input", where a line of it is named: "FILE, line 2".
+    std::string name() const {
+        if (!file_.empty()) return std::string(file_);
+        return messages_ == survey::Messages::russian ? "стандартный ввод" : "standard input";
+    }
+    // "FILE, line 2: " or "FILE, строка 2: ".
+    std::string line(int number) const {
+        return name() + (messages_ == survey::Messages::russian ? ", строка " : ", line ") + std::to_string(number) +
+               ": ";
+    }
+    // That the table could not be read (after the line, when given), `cause` an errno value.
+    std::string unreadable(int cause, std::optional<int> afterLine) const {
+        if (messages_ == survey::Messages::original)
+            return "cannot read " + name() + (afterLine ? " past line " + std::to_string(*afterLine) : "") + ": " +
+                   std::strerror(cause);
+        const std::string after = afterLine ? " после строки " + std::to_string(*afterLine) : "";
+        const std::string reason = formats::systemErrorReason(cause, formats::Access::reading);
+        if (file_.empty()) return "Не удалось прочитать стандартный ввод" + after + ": " + reason + ".";
+        return formats::fileNotRead(std::string(file_) + after, reason);
+    }
+
+private:
+    std::string_view file_;
+    survey::Messages messages_;
+};
+
 }  // namespace
 
-int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader& in, std::ostream& out,
+int runBatch(const BatchDefaults& defaults, std::string_view file, LineReader& in, std::ostream& out,
              std::ostream& err) {
     const tasks::TaskEntry& task = *defaults.task;
+    const survey::Messages messages = defaults.options.messages;
+    const TableSource source(file, messages);
     std::vector<Column> columns;
     formats::FieldSeparator separator = formats::FieldSeparator::semicolon;
     bool headerRead = false;
@@ -106,8 +146,10 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
         out.write(rows.text().data(), std::streamsize(rows.text().size()));
         rows.clear();
     };
-    const auto rowFailed = [&](const std::string& reason) {
-        const std::string error = "line " + std::to_string(lineNumber) + ": " + reason;
+    const auto rowFailed = [&](const survey::Wording& reason) {
+        const std::string error = messages == survey::Messages::russian
+                                      ? "строка " + std::to_string(lineNumber) + ": " + reason.russian
+                                      : "line " + std::to_string(lineNumber) + ": " + reason.original;
         rows.beginObject().name("row").integer(row).name("error").string(error).endObject().endLine();
         anyFailed = true;
     };
@@ -119,10 +161,12 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
         if (rows.text().size() >= outputPiece) writeRows();
         ++lineNumber;
         if (status == LineReader::Status::tooLong) {
-            const std::string tooLong = "longer than " + std::to_string(longestBatchLine) + " bytes";
+            const survey::Wording tooLong{"longer than " + std::to_string(longestBatchLine) + " bytes",
+                                          "длиннее " + std::to_string(longestBatchLine) + " байт"};
             if (!headerRead) {
-                err << "geotasks-cli: " << source << ", line " << lineNumber << ": the header line is " << tooLong
-                    << '\n';
+                err << "geotasks-cli: " << source.line(lineNumber)
+                    << (messages == survey::Messages::russian ? "строка заголовка " : "the header line is ")
+                    << tooLong.in(messages) << '\n';
                 return 2;
             }
             ++row;
@@ -138,8 +182,8 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
             try {
                 columns = readHeader(line, separator, task);
             } catch (const HeaderError& error) {
-                err << "geotasks-cli: " << source << ", line " << lineNumber << ": "
-                    << formats::validUtf8(error.message) << '\n';
+                err << "geotasks-cli: " << source.line(lineNumber) << formats::validUtf8(error.message.in(messages))
+                    << '\n';
                 return 2;
             }
             headerRead = true;
@@ -150,12 +194,13 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
         std::optional<std::vector<std::string>> cells = formats::splitFields(line, separator);
         if (cells && cells->size() == columns.size() + 1 && cells->back().empty()) cells->pop_back();
         if (!cells) {
-            rowFailed("a quoted field is not closed or text follows its closing quote");
+            rowFailed({"a quoted field is not closed or text follows its closing quote",
+                       "поле в кавычках не закрыто или после закрывающей кавычки есть текст"});
             continue;
         }
         if (cells->size() != columns.size()) {
-            rowFailed(std::to_string(cells->size()) + " fields where the header has " +
-                      std::to_string(columns.size()));
+            rowFailed({std::to_string(cells->size()) + " fields where the header has " + std::to_string(columns.size()),
+                       "полей " + std::to_string(cells->size()) + ", а в заголовке " + std::to_string(columns.size())});
             continue;
         }
         std::optional<tasks::ChoiceValues> ownChoices;
@@ -169,8 +214,8 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
                 if (!commonStart) commonStart = startingPicture(defaults, defaults.choices);
                 picture = *commonStart;
             }
-        } catch (const std::invalid_argument& error) {
-            rowFailed(error.what());
+        } catch (const tasks::BadChoiceValue& error) {
+            rowFailed({error.what(), error.said(survey::Messages::russian)});
             continue;
         }
         for (std::size_t i = 0; i < columns.size(); ++i)
@@ -184,14 +229,19 @@ int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader&
     }
     writeRows();
     const bool failed = status == LineReader::Status::failed;
-    const std::string reason = failed ? std::string(": ") + std::strerror(in.error()) : std::string();
     if (!headerRead) {
-        if (failed) err << "geotasks-cli: cannot read " << source << reason << '\n';
-        else err << "geotasks-cli: " << source << ": no header line naming the columns\n";
+        if (failed) {
+            err << "geotasks-cli: " << source.unreadable(in.error(), std::nullopt) << '\n';
+        } else {
+            err << "geotasks-cli: " << source.name() << ": "
+                << (messages == survey::Messages::russian ? "нет строки заголовка с именами столбцов"
+                                                          : "no header line naming the columns")
+                << '\n';
+        }
         return 2;
     }
     if (failed) {
-        err << "geotasks-cli: cannot read " << source << " past line " << lineNumber << reason << '\n';
+        err << "geotasks-cli: " << source.unreadable(in.error(), lineNumber) << '\n';
         return 2;
     }
     return anyFailed ? 1 : 0;

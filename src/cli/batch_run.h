@@ -34,8 +34,9 @@ struct BatchDefaults {
 // prints one line, {"row": N, ...} with the members of --json; a row that cannot be set up (its field
 // count, a choice's value) prints {"row": N, "error": "..."}. Each row is computed as it is read; the
 // output is written in pieces of some kilobytes. Returns 0 when every row completed, 1 when any failed,
-// 2 when the table has no header or a bad one (said on `err`, with `source` and the line).
-int runBatch(const BatchDefaults& defaults, std::string_view source, LineReader& in, std::ostream& out,
+// 2 when the table has no header or a bad one (said on `err`, with `file`, the table's file name, empty for
+// standard input, and the line). Errors are said in the words of the defaults' options.
+int runBatch(const BatchDefaults& defaults, std::string_view file, LineReader& in, std::ostream& out,
              std::ostream& err);
 
 }  // namespace cli

@@ -56,11 +56,11 @@ int runBatchRequest(const Request& request, const std::string& separator, int in
                                  .separator = separator};
     if (*request.batch == "-") {
         LineReader lines(in, longestBatchLine);
-        return runBatch(defaults, "standard input", lines, out, err);
+        return runBatch(defaults, {}, lines, out, err);
     }
     const int file = openedFile(*request.batch);
     if (file < 0) {
-        reportUnreadable(*request.batch, err, errno);
+        reportUnreadable(*request.batch, err, errno, request.options.messages);
         return 2;
     }
     LineReader lines(file, longestBatchLine);
@@ -74,8 +74,8 @@ int runOnce(const Request& request, const std::string& separator, std::ostream& 
     survey::TaskPicture picture;
     try {
         picture = tasks::newPicture(task, request.choices, separator);
-    } catch (const std::invalid_argument& error) {
-        err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
+    } catch (const tasks::BadChoiceValue& error) {
+        err << "geotasks-cli: " << validUtf8(error.said(request.options.messages)) << "\n";
         return 2;
     }
     picture.options = request.options;
@@ -95,12 +95,13 @@ int runOnce(const Request& request, const std::string& separator, std::ostream& 
 }  // namespace
 
 int runCli(const std::vector<std::string>& arguments, int in, std::ostream& out, std::ostream& err) {
+    const survey::Messages messages = messagesAsked(arguments);
     Request request;
     std::optional<TaskFileRun> fileRun;
     try {
         if (const std::optional<std::string> path = fileOption(arguments, "task-file")) {
             const tasks::TaskEntry* given = namedTask(arguments);
-            const std::optional<std::string> text = taskFileText(*path, err);
+            const std::optional<std::string> text = taskFileText(*path, err, messages);
             if (!text) return 2;
             auto read = readTaskFileRun(*text, given);
             if (const std::string* error = std::get_if<std::string>(&read)) {
@@ -111,7 +112,7 @@ int runCli(const std::vector<std::string>& arguments, int in, std::ostream& out,
         }
         request = parseArguments(arguments, fileRun ? fileRun->task : nullptr);
     } catch (const UsageError& error) {
-        err << "geotasks-cli: " << validUtf8(error.what()) << "\n";
+        err << "geotasks-cli: " << validUtf8(error.said(messages)) << "\n";
         printUsage(err);
         return 2;
     }

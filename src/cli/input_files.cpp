@@ -11,6 +11,7 @@
 #endif
 
 #include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "formats/utf8.h"
 
 namespace cli {
@@ -32,23 +33,34 @@ int openedFile(const std::string& path) {
 }
 #endif
 
-void reportUnreadable(const std::string& path, std::ostream& err, int cause) {
+void reportUnreadable(const std::string& path, std::ostream& err, int cause, survey::Messages messages) {
+    if (messages == survey::Messages::russian) {
+        const std::string reason =
+            cause == 0 ? "файл не удалось прочитать" : formats::systemErrorReason(cause, formats::Access::reading);
+        err << "geotasks-cli: " << validUtf8(formats::fileNotRead(path, reason)) << '\n';
+        return;
+    }
     err << "geotasks-cli: cannot read " << validUtf8(path);
     if (cause != 0) err << ": " << std::strerror(cause);
     err << '\n';
 }
 
-std::optional<std::string> taskFileText(const std::string& path, std::ostream& err) {
+std::optional<std::string> taskFileText(const std::string& path, std::ostream& err, survey::Messages messages) {
     auto read = formats::readBoundedFile(path, formats::taskFileLimit, formats::Special::readUpToLimit);
     if (std::string* text = std::get_if<std::string>(&read)) return std::move(*text);
     const formats::FileReadFailure& failure = std::get<formats::FileReadFailure>(read);
+    if (messages == survey::Messages::russian) {
+        const std::string reason = formats::failureReason(failure, formats::taskFileLimit);
+        err << "geotasks-cli: " << validUtf8(formats::fileNotRead(path, reason)) << '\n';
+        return std::nullopt;
+    }
     switch (failure.kind) {
-        case formats::FileReadFailure::Kind::folder: reportUnreadable(path, err, EISDIR); break;
+        case formats::FileReadFailure::Kind::folder: reportUnreadable(path, err, EISDIR, messages); break;
         case formats::FileReadFailure::Kind::tooLarge:
             err << "geotasks-cli: cannot read " << validUtf8(path) << ": larger than "
                 << formats::taskFileLimit / (1024 * 1024) << " MB, which no task file is\n";
             break;
-        default: reportUnreadable(path, err, failure.error);
+        default: reportUnreadable(path, err, failure.error, messages);
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "survey/messages.h"
+
 // The files geotasks-cli reads besides its standard input: a batch table and a task file.
 namespace cli {
 
@@ -11,11 +13,12 @@ namespace cli {
 // is refused.
 int openedFile(const std::string& path);
 
-// Says on `err` that the file cannot be read, and why (`cause` an errno value, 0 for no reason).
-void reportUnreadable(const std::string& path, std::ostream& err, int cause);
+// Says on `err` that the file cannot be read, and why (`cause` an errno value, 0 for no reason), in the words
+// asked for.
+void reportUnreadable(const std::string& path, std::ostream& err, int cause, survey::Messages messages);
 
 // The text of a task file: a pipe is read as far as the size no task file reaches, a larger file is
 // refused before it is read; nothing, the reason said on `err`, when it cannot be read.
-std::optional<std::string> taskFileText(const std::string& path, std::ostream& err);
+std::optional<std::string> taskFileText(const std::string& path, std::ostream& err, survey::Messages messages);
 
 }  // namespace cli

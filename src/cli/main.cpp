@@ -15,8 +15,10 @@
 #include "formats/wide_path.h"
 #endif
 
+#include "cli/arguments.h"
 #include "cli/cli_run.h"
 #include "cli/descriptor_output.h"
+#include "formats/bounded_file.h"
 
 namespace {
 
@@ -81,9 +83,15 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
     std::cout.rdbuf(usual);
     if (!outputWritten) {
         const int cause = standardOutput.failure() != 0 ? standardOutput.failure() : errno;
-        std::cerr << "geotasks-cli: cannot write standard output";
-        if (cause != 0) std::cerr << ": " << std::strerror(cause);
-        std::cerr << '\n';
+        if (cli::messagesAsked(arguments) == survey::Messages::russian) {
+            std::cerr << "geotasks-cli: Не удалось записать стандартный вывод";
+            if (cause != 0) std::cerr << ": " << formats::systemErrorReason(cause, formats::Access::writing);
+            std::cerr << ".\n";
+        } else {
+            std::cerr << "geotasks-cli: cannot write standard output";
+            if (cause != 0) std::cerr << ": " << std::strerror(cause);
+            std::cerr << '\n';
+        }
     }
     const bool errorsWritten = flushed(std::cerr, stderr);
     return outputWritten && errorsWritten ? status : cli::outputLostStatus;

@@ -9,6 +9,8 @@
 #include "cli/child_process.h"
 #include "cli/plot_helper.h"
 #include "formats/atomic_file.h"
+#include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "formats/utf8.h"
 #include "plan/dxf_file.h"
 #include "plan/plan_builder.h"
@@ -20,6 +22,8 @@ namespace {
 using formats::validUtf8;
 
 constexpr std::string_view helperPrefix = "geotasks-plot: ";
+// What geotasks-plot takes, before its other arguments, for its messages in Russian.
+constexpr std::string_view russianMessagesFlag = "--russian-messages";
 
 // Today's local date as the title block prints it: "17.12.2026".
 std::string today() {
@@ -35,18 +39,25 @@ std::string today() {
     return date;
 }
 
-void sayNotWritten(const PlanRequest& request, std::string_view reason, std::ostream& err) {
-    err << "geotasks-cli: cannot write " << validUtf8(request.path) << ": " << validUtf8(reason) << '\n';
+// Says that the plan file was not written, and why, in the words asked for.
+void sayNotWritten(const PlanRequest& request, const survey::Wording& reason, survey::Messages messages,
+                   std::ostream& err) {
+    err << "geotasks-cli: ";
+    if (messages == survey::Messages::russian) err << validUtf8(formats::fileNotWritten(request.path, reason.russian));
+    else err << "cannot write " << validUtf8(request.path) << ": " << validUtf8(reason.original);
+    err << '\n';
 }
 
-bool writeDxf(const PlanRequest& request, const plan::PlanSheet& sheet, std::ostream& err) {
+bool writeDxf(const PlanRequest& request, const plan::PlanSheet& sheet, survey::Messages messages,
+              std::ostream& err) {
     const std::string bytes = plan::dxfBytes(sheet);
     if (bytes.empty()) {
-        sayNotWritten(request, "the plan could not be drawn", err);
+        sayNotWritten(request, {"the plan could not be drawn", "план не удалось начертить"}, messages, err);
         return false;
     }
     if (const auto failure = formats::writeFileAtomically(request.path, bytes)) {
-        sayNotWritten(request, formats::writeFailureInEnglish(*failure), err);
+        sayNotWritten(request, {formats::writeFailureInEnglish(*failure), formats::writeFailureInRussian(*failure)},
+                      messages, err);
         return false;
     }
     return true;
@@ -66,16 +77,23 @@ std::string_view lastLine(std::string_view text, std::string_view prefix = {}) {
 
 // What went wrong in geotasks-plot: its own last line ("geotasks-plot: cannot write FILE: ...") said as this
 // program's, or how it ended and the last line it wrote.
-void sayHelperFailed(const PlanRequest& request, const ChildOutcome& outcome, std::ostream& err) {
+void sayHelperFailed(const PlanRequest& request, const ChildOutcome& outcome, survey::Messages messages,
+                     std::ostream& err) {
     if (const std::string_view own = lastLine(outcome.errors, helperPrefix); !own.empty()) {
         err << "geotasks-cli: " << validUtf8(own.substr(helperPrefix.size())) << '\n';
         return;
     }
-    std::string reason = outcome.signal != 0
-                             ? "geotasks-plot was ended by signal " + std::to_string(outcome.signal)
-                             : "geotasks-plot failed with exit status " + std::to_string(outcome.exitStatus);
-    if (const std::string_view line = lastLine(outcome.errors); !line.empty()) reason += " (" + std::string(line) + ")";
-    sayNotWritten(request, reason, err);
+    survey::Wording reason =
+        outcome.signal != 0
+            ? survey::Wording{"geotasks-plot was ended by signal " + std::to_string(outcome.signal),
+                              "программа geotasks-plot прервана сигналом " + std::to_string(outcome.signal)}
+            : survey::Wording{"geotasks-plot failed with exit status " + std::to_string(outcome.exitStatus),
+                              "программа geotasks-plot завершилась с кодом " + std::to_string(outcome.exitStatus)};
+    if (const std::string_view line = lastLine(outcome.errors); !line.empty()) {
+        reason.original += " (" + std::string(line) + ")";
+        reason.russian += " (" + std::string(line) + ")";
+    }
+    sayNotWritten(request, reason, messages, err);
 }
 
 std::string_view helperFormat(plan::PlanFileType type) {
@@ -88,26 +106,40 @@ std::string_view helperFormat(plan::PlanFileType type) {
     return "dxf";
 }
 
-bool paint(const PlanRequest& request, const plan::PlanSheet& sheet, std::ostream& err) {
+bool paint(const PlanRequest& request, const plan::PlanSheet& sheet, survey::Messages messages, std::ostream& err) {
     const PlotHelperSearch helper = findPlotHelper();
     if (!helper.path) {
         std::string places;
-        for (const std::string& place : helper.lookedAt) places += (places.empty() ? "" : " nor ") + place;
+        std::string russianPlaces;
+        for (const std::string& place : helper.lookedAt) {
+            places += (places.empty() ? "" : " nor ") + place;
+            russianPlaces += (russianPlaces.empty() ? "" : " и ") + place;
+        }
         sayNotWritten(request,
-                      "geotasks-plot, which paints PDF, SVG and PNG plans, is not installed" +
-                          (places.empty() ? std::string() : " (not found at " + places + ")"),
-                      err);
+                      {"geotasks-plot, which paints PDF, SVG and PNG plans, is not installed" +
+                           (places.empty() ? std::string() : " (not found at " + places + ")"),
+                       "не установлена программа geotasks-plot, которая рисует планы PDF, SVG и PNG" +
+                           (russianPlaces.empty() ? std::string() : " (её нет в " + russianPlaces + ")")},
+                      messages, err);
         return false;
     }
-    std::vector<std::string> arguments{std::string(helperFormat(request.type)), request.path};
+    std::vector<std::string> arguments;
+    // geotasks-plot says why it could not write the file in the words this run was asked for.
+    if (messages == survey::Messages::russian) arguments.emplace_back(russianMessagesFlag);
+    arguments.emplace_back(helperFormat(request.type));
+    arguments.push_back(request.path);
     if (request.type == plan::PlanFileType::png) arguments.push_back(std::to_string(request.dotsPerInch));
     const ChildOutcome outcome = runChild(*helper.path, arguments, plan::sheetText(sheet));
     if (outcome.startError != 0) {
-        sayNotWritten(request, "cannot start " + *helper.path + ": " + std::strerror(outcome.startError), err);
+        sayNotWritten(request,
+                      {"cannot start " + *helper.path + ": " + std::strerror(outcome.startError),
+                       "не удалось запустить " + *helper.path + ": " +
+                           formats::systemErrorReason(outcome.startError, formats::Access::starting)},
+                      messages, err);
         return false;
     }
     if (outcome.exitStatus == 0) return true;
-    sayHelperFailed(request, outcome, err);
+    sayHelperFailed(request, outcome, messages, err);
     return false;
 }
 
@@ -115,13 +147,15 @@ bool paint(const PlanRequest& request, const plan::PlanSheet& sheet, std::ostrea
 
 bool writePlanFile(const PlanRequest& request, const tasks::TaskEntry& task, const survey::TaskPicture& picture,
                    std::ostream& err) {
+    const survey::Messages messages = picture.options.messages;
     if (!picture.plan) {
-        sayNotWritten(request, "the run computed nothing to draw", err);
+        sayNotWritten(request, {"the run computed nothing to draw", "ничего не вычислено, и плана нет"}, messages, err);
         return false;
     }
     const plan::PlanSheet sheet = plan::makePlanSheet(*picture.plan, picture.adjustment, request.sheet,
                                                       std::string(task.form().caption), today(), picture.separator);
-    return request.type == plan::PlanFileType::dxf ? writeDxf(request, sheet, err) : paint(request, sheet, err);
+    return request.type == plan::PlanFileType::dxf ? writeDxf(request, sheet, messages, err)
+                                                   : paint(request, sheet, messages, err);
 }
 
 }  // namespace cli

@@ -16,7 +16,8 @@ inline constexpr int planNotWrittenStatus = 2;
 // Writes the plan of the task's completed run on the requested sheet: titled with the task's caption and
 // today's date, its figures written with the run's decimal separator, and its error ellipses when the run
 // adjusted by least squares. The file is written atomically. False when it was not written: `err` then
-// says why ("geotasks-cli: cannot write FILE: ...").
+// says why ("geotasks-cli: cannot write FILE: ...", or with the picture's Russian messages "geotasks-cli:
+// Файл FILE не записан: ...").
 bool writePlanFile(const PlanRequest& request, const tasks::TaskEntry& task, const survey::TaskPicture& picture,
                    std::ostream& err);
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "formats/bounded_file.h"
+
 #ifndef _WIN32
 
 #include <fcntl.h>
@@ -136,6 +138,16 @@ std::string writeFailureInEnglish(const FileWriteFailure& failure) {
         case FileWriteFailure::Kind::system: break;
     }
     return failure.error == 0 ? "the file could not be written" : std::strerror(failure.error);
+}
+
+std::string writeFailureInRussian(const FileWriteFailure& failure) {
+    switch (failure.kind) {
+        case FileWriteFailure::Kind::folder: return "это папка";
+        case FileWriteFailure::Kind::notRegular: return "это не обычный файл";
+        case FileWriteFailure::Kind::readOnly: return "файл только для чтения";
+        case FileWriteFailure::Kind::system: break;
+    }
+    return failure.error == 0 ? "файл не удалось записать" : systemErrorReason(failure.error, Access::writing);
 }
 
 }  // namespace formats

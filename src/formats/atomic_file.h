@@ -25,5 +25,7 @@ std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std
 // Why a file was not written, in the command-line programs' words: "Is a directory", "not a regular file",
 // "read-only file", or the system's text for the error.
 std::string writeFailureInEnglish(const FileWriteFailure& failure);
+// The same in the windows' words and those of Russian messages: "это папка", "нет прав на запись", ...
+std::string writeFailureInRussian(const FileWriteFailure& failure);
 
 }  // namespace formats

@@ -81,20 +81,27 @@ std::string failureReason(const FileReadFailure& failure, std::size_t limit) {
 std::string systemErrorReason(int error, Access access) {
     switch (error) {
         case EACCES:
-        case EPERM: return access == Access::reading ? "нет прав на чтение" : "нет прав на запись";
+        case EPERM:
+            switch (access) {
+                case Access::reading: return "нет прав на чтение";
+                case Access::writing: return "нет прав на запись";
+                case Access::starting: return "нет прав на запуск";
+            }
+            break;
         case EROFS: return "диск только для чтения";
         case ENOSPC: return "нет места на диске";
 #ifdef EDQUOT
         case EDQUOT: return "исчерпана квота диска";
 #endif
-        case ENOENT: return access == Access::reading ? "файл не найден" : "папка не найдена";
+        case ENOENT: return access == Access::writing ? "папка не найдена" : "файл не найден";
         case EISDIR: return "это папка";
         case ENOTDIR: return "в пути к файлу не папка";
         case EIO: return "ошибка ввода-вывода";
         case ELOOP: return "слишком много символических ссылок";
         case ENAMETOOLONG: return "слишком длинное имя";
-        default: return "ошибка системы " + std::to_string(error) + " (" + std::strerror(error) + ")";
+        default: break;
     }
+    return "ошибка системы " + std::to_string(error) + " (" + std::strerror(error) + ")";
 }
 
 }  // namespace formats

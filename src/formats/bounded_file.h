@@ -28,7 +28,7 @@ std::variant<std::string, FileReadFailure> readBoundedFile(const std::string& pa
 // Why a file was not read, in words for a message: "это папка", "нет прав на чтение", ...
 std::string failureReason(const FileReadFailure& failure, std::size_t limit);
 
-enum class Access { reading, writing };
+enum class Access { reading, writing, starting };
 // What a system error (errno) means for a file, in words for a message.
 std::string systemErrorReason(int error, Access access);
 

@@ -1,7 +1,8 @@
-// geotasks-plot FORMAT FILE [DPI]: paints the plan sheet that standard input holds (as plan::sheetText writes
-// it) into FILE, FORMAT pdf, svg or png, DPI a PNG's resolution (300 unless given). geotasks-cli starts it for
-// --plot, so that the CLI itself loads no Qt. It shows no window and needs no display. On failure it writes
-// one line, "geotasks-plot: ...", to standard error and exits with status 1.
+// geotasks-plot [--russian-messages] FORMAT FILE [DPI]: paints the plan sheet that standard input holds (as
+// plan::sheetText writes it) into FILE, FORMAT pdf, svg or png, DPI a PNG's resolution (300 unless given).
+// geotasks-cli starts it for --plot, so that the CLI itself loads no Qt. It shows no window and needs no
+// display. On failure it writes one line, "geotasks-plot: ...", to standard error and exits with status 1; the
+// line is Russian after --russian-messages.
 
 #include <unistd.h>
 
@@ -26,8 +27,11 @@
 #include <string_view>
 
 #include "formats/atomic_file.h"
+#include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "plan/sheet_text.h"
 #include "plot/plan_files.h"
+#include "survey/messages.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ struct Arguments {
     Format format = Format::pdf;
     std::string file;
     int dotsPerInch = 300;
+    survey::Messages messages = survey::Messages::original;
 };
 
 std::optional<Format> formatNamed(std::string_view name) {
@@ -47,10 +52,16 @@ std::optional<Format> formatNamed(std::string_view name) {
 }
 
 std::optional<Arguments> readArguments(int argc, char* argv[]) {
+    const bool russian = argc > 1 && std::string_view(argv[1]) == "--russian-messages";
+    if (russian) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3 || argc > 4) return std::nullopt;
     const std::optional<Format> format = formatNamed(argv[1]);
     if (!format || argv[2][0] == '\0') return std::nullopt;
     Arguments arguments{*format, argv[2]};
+    if (russian) arguments.messages = survey::Messages::russian;
     if (argc == 4) {
         const std::string_view dpi = argv[3];
         const auto [end, error] = std::from_chars(dpi.data(), dpi.data() + dpi.size(), arguments.dotsPerInch);
@@ -104,12 +115,21 @@ int main(int argc, char* argv[]) {
 #endif
     const std::optional<Arguments> arguments = readArguments(argc, argv);
     if (!arguments) return failed("usage: geotasks-plot pdf|svg|png FILE [DPI], the plan sheet on standard input");
+    // Why the file was not written, in the words asked for.
+    const auto notWritten = [&arguments](const survey::Wording& reason) {
+        if (arguments->messages == survey::Messages::russian)
+            return failed(formats::fileNotWritten(arguments->file, reason.russian));
+        return failed("cannot write " + arguments->file + ": " + reason.original);
+    };
     const std::optional<std::string> text = standardInput();
-    if (!text)
-        return failed("cannot write " + arguments->file + ": the plan sheet was not read from standard input: " +
-                      std::strerror(errno));
+    if (!text) {
+        const int cause = errno;
+        return notWritten({"the plan sheet was not read from standard input: " + std::string(std::strerror(cause)),
+                           "лист плана не прочитан со стандартного ввода: " +
+                               formats::systemErrorReason(cause, formats::Access::reading)});
+    }
     const std::optional<plan::PlanSheet> sheet = plan::sheetFromText(*text);
-    if (!sheet) return failed("cannot write " + arguments->file + ": standard input holds no plan sheet");
+    if (!sheet) return notWritten({"standard input holds no plan sheet", "на стандартном вводе нет листа плана"});
 
     // Files alone are painted: the offscreen platform needs no display, and a platform set for the desktop's
     // programs (QT_QPA_PLATFORM=xcb, wayland) would want one.
@@ -128,9 +148,9 @@ int main(int argc, char* argv[]) {
 #endif
 
     const QByteArray bytes = painted(*sheet, *arguments);
-    if (bytes.isEmpty()) return failed("cannot write " + arguments->file + ": the plan could not be painted");
+    if (bytes.isEmpty()) return notWritten({"the plan could not be painted", "план не удалось нарисовать"});
     const std::string_view fileBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (const auto failure = formats::writeFileAtomically(arguments->file, fileBytes))
-        return failed("cannot write " + arguments->file + ": " + formats::writeFailureInEnglish(*failure));
+        return notWritten({formats::writeFailureInEnglish(*failure), formats::writeFailureInRussian(*failure)});
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "formats/windows_1251.h"
 #include "shell/system_path.h"
 
@@ -22,8 +23,8 @@ std::variant<formats::PointCatalogue, QString> readCatalogueFile(const QString& 
     const QString shownPath = QDir::toNativeSeparators(path);
     const auto bytes = formats::readBoundedFile(systemPath(path), formats::catalogueLimit);
     if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes))
-        return QStringLiteral("Не удалось прочитать файл %1: %2.")
-            .arg(shownPath, QString::fromStdString(formats::failureReason(*failure, formats::catalogueLimit)));
+        return QString::fromStdString(
+            formats::fileNotRead(shownPath.toStdString(), formats::failureReason(*failure, formats::catalogueLimit)));
     const std::string& content = std::get<std::string>(bytes);
     const std::optional<std::string> text = catalogueText(QByteArray::fromRawData(content.data(), qsizetype(content.size())));
     if (!text) return QStringLiteral("Файл %1 не в UTF-8, а кодировка Windows-1251 недоступна.").arg(shownPath);

@@ -14,6 +14,7 @@
 #include "plot/plan_files.h"
 #include "shell/application_identity.h"
 #include "shell/plan_view.h"
+#include "shell/program_options.h"
 #include "shell/report_file.h"
 #include "shell/user_dialogs.h"
 
@@ -163,7 +164,8 @@ bool PlanWindow::savePlan(const QString& path) {
                                                      "имя файла должно кончаться на .pdf, .svg, .png или .dxf."));
         return false;
     }
-    const std::optional<QString> error = writeReportFile(path, planBytes(*view_->sheet(), *type, dotsPerInch_));
+    const std::optional<QString> error = writeReportFile(path, planBytes(*view_->sheet(), *type, dotsPerInch_),
+                                                         ProgramOptions::instance().taskOptions().messages);
     if (error) userDialogs().showError(this, *error);
     return !error;
 }

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "shell/program_options.h"
 #include "shell/qt_text.h"
 #include "shell/report_file.h"
 #include "shell/report_panel.h"
@@ -11,6 +12,11 @@
 #include "shell/user_dialogs.h"
 
 namespace shell {
+namespace {
+
+survey::Messages messages() { return ProgramOptions::instance().taskOptions().messages; }
+
+}  // namespace
 
 ReportCommands::ReportCommands(QWidget& window, const survey::Form& form, ReportPanel* report)
     : window_(window), form_(form), report_(report) {}
@@ -36,7 +42,7 @@ QString ReportCommands::saveTarget() const {
 
 void ReportCommands::write(const QString& path) {
     const ReportFileBytes file = reportFileBytes(report_->toPlainText());
-    if (const std::optional<QString> error = writeReportFile(path, file.bytes)) {
+    if (const std::optional<QString> error = writeReportFile(path, file.bytes, messages())) {
         userDialogs().showError(&window_, *error);
         return;
     }
@@ -46,8 +52,10 @@ void ReportCommands::write(const QString& path) {
 void ReportCommands::print() {
     QPrinter printer;
     if (!userDialogs().choosePrinter(&window_, printer)) return;
-    if (!printReportRows(printer, report_->displayRows()))
-        userDialogs().showError(&window_, QStringLiteral("Printing failed."));
+    if (printReportRows(printer, report_->displayRows())) return;
+    userDialogs().showError(&window_, messages() == survey::Messages::russian
+                                          ? QStringLiteral("Отчёт не напечатан: не удалось начать печать.")
+                                          : QStringLiteral("Printing failed."));
 }
 
 }  // namespace shell

@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #include "formats/atomic_file.h"
-#include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "formats/windows_1251.h"
 
 namespace shell {
@@ -89,25 +89,21 @@ QString replacedCharactersMessage(qsizetype replaced) {
         .arg(replaced);
 }
 
-std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes) {
-    if (!writeFileAtomically(path, bytes)) return std::nullopt;
-    return QStringLiteral("Cannot create file %1.").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes, survey::Messages messages) {
+    const std::optional<WriteFailure> failure = writeFileAtomically(path, bytes);
+    if (!failure) return std::nullopt;
+    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (messages == survey::Messages::original) return QStringLiteral("Cannot create file %1.").arg(shownPath);
+    return QString::fromStdString(
+        formats::fileNotWritten(shownPath.toStdString(), formats::writeFailureInRussian(*failure)));
 }
 
 #ifdef _WIN32
 // The program's own atomic writer, whose Windows half refuses folders, devices and read-only files and says why a
 // write failed, which QSaveFile does not tell there.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const std::optional<formats::FileWriteFailure> failure = formats::writeFileAtomically(
-        QFileInfo(path).absoluteFilePath().toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!failure) return std::nullopt;
-    switch (failure->kind) {
-        case formats::FileWriteFailure::Kind::folder: return WriteFailure{WriteFailure::Kind::folder};
-        case formats::FileWriteFailure::Kind::notRegular: return WriteFailure{WriteFailure::Kind::notRegular};
-        case formats::FileWriteFailure::Kind::readOnly: return WriteFailure{WriteFailure::Kind::readOnly};
-        case formats::FileWriteFailure::Kind::system: break;
-    }
-    return WriteFailure{WriteFailure::Kind::system, failure->error};
+    return formats::writeFileAtomically(QFileInfo(path).absoluteFilePath().toStdString(),
+                                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 #else
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
@@ -135,14 +131,7 @@ std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByte
 #endif
 
 QString writeFailureReason(const WriteFailure& failure) {
-    switch (failure.kind) {
-        case WriteFailure::Kind::folder: return QStringLiteral("это папка");
-        case WriteFailure::Kind::notRegular: return QStringLiteral("это не обычный файл");
-        case WriteFailure::Kind::readOnly: return QStringLiteral("файл только для чтения");
-        case WriteFailure::Kind::system: break;
-    }
-    if (failure.error == 0) return QStringLiteral("файл не удалось записать");
-    return QString::fromStdString(formats::systemErrorReason(failure.error, formats::Access::writing));
+    return QString::fromStdString(formats::writeFailureInRussian(failure));
 }
 
 }  // namespace shell

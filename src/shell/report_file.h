@@ -4,6 +4,9 @@
 #include <QString>
 #include <optional>
 
+#include "formats/atomic_file.h"
+#include "survey/messages.h"
+
 namespace shell {
 
 // The bytes of a report file: the panel's text with CR LF line ends in Windows-1251, no byte-order mark.
@@ -21,17 +24,13 @@ QString replacedCharactersMessage(qsizetype replaced);
 // replaced atomically and keeps its permission bits (and its owner and group where the process may set
 // them); a writable file in a folder where no temporary file can be made is written in place. A target
 // that is not a regular file, or a read-only file (for every user, root included), is refused. Returns
-// the error box's text ("Cannot create file <full name>.") when the file cannot be written; nothing is
-// written then.
-std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes);
+// the error box's text when the file cannot be written, "Cannot create file <full name>." or in Russian
+// "Файл <full name> не записан: <reason>."; nothing is written then.
+std::optional<QString> writeReportFile(const QString& path, const QByteArray& bytes, survey::Messages messages);
 
 // Why a file was not written: the target is no regular file, nobody may write it, or the system said
 // no (errno; 0 where it gave no reason).
-struct WriteFailure {
-    enum class Kind { folder, notRegular, readOnly, system };
-    Kind kind = Kind::system;
-    int error = 0;
-};
+using WriteFailure = formats::FileWriteFailure;
 // Writes a file as writeReportFile does; nothing when it was written.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The reason in words for a message: "это папка", "нет прав на запись", ...

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "formats/bounded_file.h"
+#include "formats/file_messages.h"
 #include "shell/program_options.h"
 #include "survey/option_table.h"
 #include "shell/qt_text.h"
@@ -29,8 +30,7 @@ QStringList taskFileFilters() {
 }
 
 QString unreadableFile(const QString& path, const std::string& reason) {
-    return QStringLiteral("Не удалось прочитать файл %1: %2.")
-        .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason));
+    return QString::fromStdString(formats::fileNotRead(QDir::toNativeSeparators(path).toStdString(), reason));
 }
 
 QString taskNotSaved(const QString& path, const QString& reason) {

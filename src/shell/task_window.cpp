@@ -34,7 +34,11 @@ std::string toUtf8(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 TaskWindow::TaskWindow(const survey::Form& form, Computation compute, QWidget* parent)
-    : QMainWindow(parent), form_(form), compute_(std::move(compute)), separator_(QLocale::system().decimalPoint()) {
+    : QMainWindow(parent),
+      form_(form),
+      fieldDesigns_(survey::listedFields(form)),
+      compute_(std::move(compute)),
+      separator_(QLocale::system().decimalPoint()) {
     setObjectName(qtText(form_.objectName));
     setWindowTitle(qtText(form_.caption));
     setFont(windowFont());
@@ -137,6 +141,7 @@ survey::TaskPicture TaskWindow::takePicture() const {
     survey::TaskPicture picture;
     picture.separator = toUtf8(separator_);
     picture.options = ProgramOptions::instance().taskOptions();
+    picture.designs = fieldDesigns_;
     for (const QLineEdit* edit : client()->findChildren<QLineEdit*>())
         picture.fields.emplace(toUtf8(edit->objectName()), toUtf8(edit->text()));
     for (const QRadioButton* button : client()->findChildren<QRadioButton*>())

@@ -136,6 +136,8 @@ private:
     void showFailedField(const QString& control);
 
     const survey::Form& form_;
+    // The form's fields, which name them in Russian messages.
+    std::vector<survey::FieldDesign> fieldDesigns_;
     Computation compute_;
     FormWidgets* widgets_ = nullptr;
     StationCompletion* stations_ = nullptr;

@@ -21,9 +21,20 @@ QString written(double value, const QString& separator) {
     return QString::fromStdString(survey::general(value, separator.toStdString()));
 }
 
-QLineEdit* newField(const char* name, double value, const QString& separator, QWidget* parent) {
+// The dialog's fields: object name, label, and the name Russian messages give the field.
+struct AccuracyField {
+    const char* objectName;
+    const char* label;
+    const char* title;
+};
+constexpr AccuracyField angleField{"sigmaAngleField", "СКП измерения угла, секунды", "СКП измерения угла"};
+constexpr AccuracyField distanceAField{"sigmaDistanceAField", "СКП измерения расстояния a, мм",
+                                       "СКП измерения расстояния a"};
+constexpr AccuracyField distanceBField{"sigmaDistanceBField", "b, мм/км", "СКП измерения расстояния b"};
+
+QLineEdit* newField(const AccuracyField& design, double value, const QString& separator, QWidget* parent) {
     auto* field = new QLineEdit(written(value, separator), parent);
-    field->setObjectName(QString::fromLatin1(name));
+    field->setObjectName(QString::fromLatin1(design.objectName));
     field->setCursorPosition(0);
     return field;
 }
@@ -31,21 +42,21 @@ QLineEdit* newField(const char* name, double value, const QString& separator, QW
 }  // namespace
 
 TraverseAccuracyDialog::TraverseAccuracyDialog(const survey::TraverseAccuracy& shown, const QString& separator,
-                                               QWidget* parent)
-    : QDialog(parent), separator_(separator), accuracy_(shown) {
+                                               survey::Messages messages, QWidget* parent)
+    : QDialog(parent), separator_(separator), messages_(messages), accuracy_(shown) {
     setObjectName(QStringLiteral("traverseAccuracyDialog"));
     setWindowTitle(QStringLiteral("Точность измерений в ходе"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont());
 
-    angle_ = newField("sigmaAngleField", shown.angleSeconds, separator, this);
-    distanceA_ = newField("sigmaDistanceAField", shown.distanceMillimetres, separator, this);
-    distanceB_ = newField("sigmaDistanceBField", shown.distanceMillimetresPerKilometre, separator, this);
+    angle_ = newField(angleField, shown.angleSeconds, separator, this);
+    distanceA_ = newField(distanceAField, shown.distanceMillimetres, separator, this);
+    distanceB_ = newField(distanceBField, shown.distanceMillimetresPerKilometre, separator, this);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("СКП измерения угла, секунды"), angle_);
-    fields->addRow(QStringLiteral("СКП измерения расстояния a, мм"), distanceA_);
-    fields->addRow(QStringLiteral("b, мм/км"), distanceB_);
+    fields->addRow(QString::fromUtf8(angleField.label), angle_);
+    fields->addRow(QString::fromUtf8(distanceAField.label), distanceA_);
+    fields->addRow(QString::fromUtf8(distanceBField.label), distanceB_);
     fields->addRow(new QLabel(QStringLiteral("σS = a + b·S, S — длина стороны в километрах"), this));
 
     auto* ok = new QPushButton(QStringLiteral("ОК"), this);
@@ -72,36 +83,43 @@ TraverseAccuracyDialog::TraverseAccuracyDialog(const survey::TraverseAccuracy& s
     angle_->setFocus();
 }
 
-std::optional<double> TraverseAccuracyDialog::fieldNumber(QLineEdit* field, bool (*accepted)(double),
-                                                          const QString& refusal) {
+std::optional<double> TraverseAccuracyDialog::fieldNumber(QLineEdit* field, const char* title,
+                                                          bool (*accepted)(double), const survey::Wording& refusal) {
     const std::string text = field->text().toStdString();
     const std::optional<Real> number = survey::parseNumber(text, separator_.toStdString());
     // A number beyond a double's range is no more a number to the adjustment than one beyond the field's.
     const bool isNumber = number && std::isfinite(static_cast<double>(*number));
     if (isNumber && accepted(static_cast<double>(*number))) return static_cast<double>(*number);
-    userDialogs().showError(this, isNumber ? refusal : QString::fromStdString(survey::notANumber(text)));
+    const survey::Wording said = isNumber ? refusal
+                                          : survey::Wording{survey::notANumber(text),
+                                                            survey::notANumber(text, survey::Messages::russian)};
+    const std::string message =
+        messages_ == survey::Messages::russian ? survey::aboutField(title, said.russian) : said.original;
+    userDialogs().showError(this, QString::fromStdString(message));
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
     return std::nullopt;
 }
 
 void TraverseAccuracyDialog::accept() {
-    const QString notPositive =
-        QString::fromUtf8(survey::notPositiveSigma.data(), qsizetype(survey::notPositiveSigma.size()));
-    const std::optional<double> angle = fieldNumber(angle_, survey::isPositiveSigma, notPositive);
+    const survey::Wording notPositive{std::string(survey::notPositiveSigma), std::string(survey::notPositiveSigma)};
+    const std::optional<double> angle = fieldNumber(angle_, angleField.title, survey::isPositiveSigma, notPositive);
     if (!angle) return;
-    const std::optional<double> a = fieldNumber(distanceA_, survey::isPositiveSigma, notPositive);
+    const std::optional<double> a = fieldNumber(distanceA_, distanceAField.title, survey::isPositiveSigma, notPositive);
     if (!a) return;
     const std::optional<double> b =
-        fieldNumber(distanceB_, survey::isSigmaPerKilometre,
-                    QStringLiteral("Часть СКП расстояния на километр (b) должна быть нулём или положительным числом."));
+        fieldNumber(distanceB_, distanceBField.title, survey::isSigmaPerKilometre,
+                    {"Часть СКП расстояния на километр (b) должна быть нулём или положительным числом.",
+                     "часть СКП расстояния на километр должна быть нулём или положительным числом."});
     if (!b) return;
     accuracy_ = {.angleSeconds = *angle, .distanceMillimetres = *a, .distanceMillimetresPerKilometre = *b};
     QDialog::accept();
 }
 
 void openTraverseAccuracyDialog(QWidget* window, const QString& separator) {
-    auto* dialog = new TraverseAccuracyDialog(ProgramOptions::instance().traverseAccuracy(), separator, window);
+    const ProgramOptions& options = ProgramOptions::instance();
+    auto* dialog =
+        new TraverseAccuracyDialog(options.traverseAccuracy(), separator, options.taskOptions().messages, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, dialog,
                      [dialog] { ProgramOptions::instance().setTraverseAccuracy(dialog->accuracy()); });

@@ -16,4 +16,14 @@ void raisePendingArithmeticFault() {
     throw ArithmeticFault(invalidOperationMessage);
 }
 
+std::optional<std::string> arithmeticFaultInRussian(std::string_view message, std::string_view computation) {
+    std::string russian;
+    if (message == divisionByZeroMessage) russian = divisionByZeroInRussian;
+    else if (message == invalidOperationMessage) russian = invalidOperationInRussian;
+    else if (message == overflowMessage) russian = overflowInRussian;
+    else return std::nullopt;
+    if (!computation.empty()) russian += " при вычислении " + std::string(computation);
+    return russian + ".";
+}
+
 }  // namespace survey

@@ -5,11 +5,24 @@
 // every effect a user can see it raises the fault that is pending, so a command stops at the step where
 // the fault happened and keeps what it did before.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace survey {
 
 inline constexpr const char* divisionByZeroMessage = "Floating point division by zero.";
 inline constexpr const char* invalidOperationMessage = "Invalid floating point operation.";
 inline constexpr const char* overflowMessage = "Floating point overflow.";
+
+// The same faults as Russian messages say them, each followed by " при вычислении <what was computed>.".
+inline constexpr std::string_view divisionByZeroInRussian = "Деление на ноль";
+inline constexpr std::string_view invalidOperationInRussian = "Недопустимая операция";
+inline constexpr std::string_view overflowInRussian = "Переполнение";
+
+// The Russian message of the fault that `message` says in the original words, naming the computation
+// ("обратной засечки"; none when empty); nothing when `message` is no fault's.
+std::optional<std::string> arithmeticFaultInRussian(std::string_view message, std::string_view computation);
 
 void clearArithmeticFaults();
 

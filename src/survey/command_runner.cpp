@@ -21,6 +21,10 @@ std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::functi
         failure = CommandFailure{error.what(), error.control()};
     } catch (const CommandError& error) {
         failure = CommandFailure{error.what(), {}};
+        if (picture.options.messages == Messages::russian) {
+            if (std::optional<std::string> russian = arithmeticFaultInRussian(error.what(), picture.computation))
+                failure->message = std::move(*russian);
+        }
     }
     if (failure) {
         picture.label = labelBefore;

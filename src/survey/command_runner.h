@@ -15,8 +15,8 @@ struct CommandFailure {
 };
 
 // Runs one command on a picture from a clean floating-point state. Returns why it stopped when it stopped
-// on an error; what it did before stays in the picture either way. The figures of an earlier command
-// are dropped first, so the picture's result is this command's or empty.
+// on an error, in the words of the picture's options; what it did before stays in the picture either way.
+// The figures of an earlier command are dropped first, so the picture's result is this command's or empty.
 std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
 
 // The same, returning only the error box's text.

@@ -187,11 +187,15 @@ std::optional<Real> parseAngle(std::string_view text, std::string_view separator
     return std::nullopt;
 }
 
-Real readAngle(std::string_view text, std::string_view separator, AngleFormat format) {
-    if (format == AngleFormat::degrees) return readNumber(text, separator);
+std::string notAnAngle(std::string_view text, AngleFormat format, Messages messages) {
+    if (messages == Messages::russian && format == AngleFormat::dms) return quoted(text) + " — не угол.";
+    return notANumber(text, messages);
+}
+
+Real readAngle(std::string_view text, std::string_view separator, AngleFormat format, Messages messages) {
     raisePendingArithmeticFault();
     const std::optional<Real> value = parseAngle(text, separator, format);
-    if (!value) throw CommandError("'" + std::string(text) + "' is not a valid floating point value.");
+    if (!value) throw CommandError(notAnAngle(text, format, messages));
     return *value;
 }
 

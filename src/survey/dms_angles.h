@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "survey/messages.h"
 #include "survey/real.h"
 
 namespace survey {
@@ -23,8 +24,14 @@ std::optional<Real> parseDmsAngle(std::string_view text, std::string_view separa
 std::optional<Real> parseAngle(std::string_view text, std::string_view separator, AngleFormat format);
 
 // The same, as a step of a command: a fault already pending is raised first, then a text that is not an
-// angle stops the command with "'<text>' is not a valid floating point value.".
-Real readAngle(std::string_view text, std::string_view separator, AngleFormat format);
+// angle stops the command with notAnAngle's message.
+Real readAngle(std::string_view text, std::string_view separator, AngleFormat format,
+               Messages messages = Messages::original);
+
+// What a command says of a text that is not an angle: the original words are those of a text that is not a
+// number; the Russian ones say "«<text>» — не число." where angles are decimal degrees, "«<text>» — не угол."
+// where degrees, minutes and seconds are taken too.
+std::string notAnAngle(std::string_view text, AngleFormat format, Messages messages = Messages::original);
 
 // An angle in decimal degrees as D°MM'SS,S" (seconds to a tenth, carries taken into minutes and
 // degrees, a minus where the rounded angle is negative). Values too large for whole tenths of a second

@@ -11,7 +11,8 @@ std::vector<FieldDesign> listedFields(const Form& form) {
     std::ranges::sort(listed, {}, &Control::listed);
     std::vector<FieldDesign> fields;
     fields.reserve(listed.size());
-    for (const Control* control : listed) fields.push_back({control->name, control->meaning, control->text});
+    for (const Control* control : listed)
+        fields.push_back({control->name, control->field.meaning, control->text, control->field.title});
     return fields;
 }
 

@@ -83,12 +83,20 @@ enum Look : std::uint8_t {
                          // while angles are typed and printed so
 };
 
+// A field's two names: what it holds, in the words the field list gives ("angle alpha at P from A to B,
+// degrees"), and its short Russian name as the window shows it to the user, by which Russian messages name it
+// ("Угол альфа"; Greek letters spelt out, as messages hold only what Windows-1251 holds).
+struct FieldNames {
+    std::string_view meaning;
+    std::string_view title;
+};
+
 struct Control {
     std::string_view name;
     ControlKind kind;
     Place place;
     std::string_view text = {};      // caption, sample text, or the report's first text
-    std::string_view meaning = {};   // what a field holds, in the words the field list gives
+    FieldNames field = {};           // a field's names; none for any other control
     int listed = 0;                  // position in the field list; 0 for no field
     int tab = 0;                     // position in the tab order; 0 for none
     std::string_view parent = {};    // the group box of a radio button
@@ -138,11 +146,13 @@ struct Form {
     std::span<const StationFields> stations;
 };
 
-// One input field of a task window as the field list gives it: its name, what it holds, its sample text.
+// One input field of a task window as the field list gives it: its name, what it holds, its sample text;
+// and its name in Russian messages.
 struct FieldDesign {
     std::string_view control;
     std::string_view meaning;
     std::string_view sample;
+    std::string_view title = {};
 };
 
 // The form's fields in the order of the field list.

@@ -200,14 +200,15 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     return value;
 }
 
-std::string notANumber(std::string_view text) {
+std::string notANumber(std::string_view text, Messages messages) {
+    if (messages == Messages::russian) return quoted(text) + " — не число.";
     return "'" + std::string(text) + "' is not a valid floating point value.";
 }
 
-Real readNumber(std::string_view text, std::string_view separator) {
+Real readNumber(std::string_view text, std::string_view separator, Messages messages) {
     raisePendingArithmeticFault();
     const std::optional<Real> value = parseNumber(text, separator);
-    if (!value) throw CommandError(notANumber(text));
+    if (!value) throw CommandError(notANumber(text, messages));
     return *value;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "survey/messages.h"
 #include "survey/real.h"
 
 namespace survey {
@@ -14,10 +15,11 @@ namespace survey {
 std::optional<Real> parseNumber(std::string_view text, std::string_view separator);
 
 // The same, as a step of a command: a fault already pending is raised first, then a text that is not a
-// number stops the command with "'<text>' is not a valid floating point value.".
-Real readNumber(std::string_view text, std::string_view separator);
+// number stops the command with notANumber's message.
+Real readNumber(std::string_view text, std::string_view separator, Messages messages = Messages::original);
 
-// What a command says of a text that is not a number: "'<text>' is not a valid floating point value.".
-std::string notANumber(std::string_view text);
+// What a command says of a text that is not a number: "'<text>' is not a valid floating point value.", or in
+// Russian "«<text>» — не число.".
+std::string notANumber(std::string_view text, Messages messages = Messages::original);
 
 }  // namespace survey

@@ -5,7 +5,7 @@
 namespace survey {
 namespace {
 
-const std::array<ProgramOption, 3> options{{
+const std::array<ProgramOption, 4> options{{
     {.name = "checks",
      .settingsKey = "options/checks",
      .menuCaption = "Контроль невязок и геометрии",
@@ -39,6 +39,14 @@ const std::array<ProgramOption, 3> options{{
      .cliUsage = "append the least-squares adjustment (statistics, error ellipses) to the report",
      .isOn = [](const TaskOptions& options) { return options.leastSquares; },
      .set = [](TaskOptions& options, bool on) { options.leastSquares = on; }},
+    {.name = "russianMessages",
+     .settingsKey = "options/russianMessages",
+     .menuCaption = "Сообщения на русском",
+     .menuObjectName = "russianMessagesOption",
+     .cliFlag = "russian-messages",
+     .cliUsage = "error messages in Russian, naming the field or the reason",
+     .isOn = [](const TaskOptions& options) { return options.messages == Messages::russian; },
+     .set = [](TaskOptions& options, bool on) { options.messages = on ? Messages::russian : Messages::original; }},
 }};
 
 }  // namespace

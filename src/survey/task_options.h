@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "survey/dms_angles.h"
+#include "survey/messages.h"
 
 namespace survey {
 
@@ -38,6 +39,8 @@ struct TaskOptions {
     bool leastSquares = false;
     // What the least-squares adjustment of a traverse takes as the accuracy of its measurements.
     TraverseAccuracy traverseAccuracy;
+    // The words of the error messages: the original ones, or Russian ones that name the field or the reason.
+    Messages messages = Messages::original;
 
     bool operator==(const TaskOptions&) const = default;
 };

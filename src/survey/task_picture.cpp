@@ -1,5 +1,6 @@
 #include "survey/task_picture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "survey/arithmetic_faults.h"
@@ -11,7 +12,7 @@ namespace survey {
 
 TaskPicture::TaskPicture(std::span<const FieldDesign> designs, std::string_view labelCaption,
                          std::string decimalSeparator)
-    : separator(std::move(decimalSeparator)) {
+    : separator(std::move(decimalSeparator)), designs(designs) {
     fields.reserve(designs.size());
     for (const FieldDesign& design : designs) fields.emplace(design.control, design.sample);
     label.text = labelCaption;
@@ -27,11 +28,8 @@ Real TaskPicture::number(std::string_view control) const {
     const std::string& fieldText = text(control);
     // A fault pending from an earlier step is raised as it is: it is no fault of this field.
     raisePendingArithmeticFault();
-    try {
-        return readNumber(fieldText, separator);
-    } catch (const CommandError& error) {
-        throw FieldReadError(error.what(), std::string(control));
-    }
+    if (const std::optional<Real> value = parseNumber(fieldText, separator)) return *value;
+    refuseField(control, notANumber(fieldText), notANumber(fieldText, Messages::russian));
 }
 
 Real TaskPicture::number(Field field) const {
@@ -41,11 +39,16 @@ Real TaskPicture::number(Field field) const {
 Real TaskPicture::angle(std::string_view control) const {
     const std::string& fieldText = text(control);
     raisePendingArithmeticFault();
-    try {
-        return readAngle(fieldText, separator, options.angles);
-    } catch (const CommandError& error) {
-        throw FieldReadError(error.what(), std::string(control));
-    }
+    if (const std::optional<Real> value = parseAngle(fieldText, separator, options.angles)) return *value;
+    refuseField(control, notAnAngle(fieldText, options.angles),
+                notAnAngle(fieldText, options.angles, Messages::russian));
+}
+
+void TaskPicture::refuseField(std::string_view control, std::string_view original, std::string_view problem) const {
+    if (options.messages == Messages::original) throw FieldReadError(std::string(original), std::string(control));
+    const auto design = std::ranges::find(designs, control, &FieldDesign::control);
+    const std::string_view title = design != designs.end() && !design->title.empty() ? design->title : control;
+    throw FieldReadError(aboutField(title, problem), std::string(control));
 }
 
 bool TaskPicture::isChecked(std::string_view control) const {

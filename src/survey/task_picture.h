@@ -37,6 +37,11 @@ public:
 
     std::string separator;
     TaskOptions options;
+    // The window's fields as designed, which give Russian messages the names of the fields.
+    std::span<const FieldDesign> designs;
+    // What the command computes, as a Russian message about an arithmetic fault names it after "при
+    // вычислении": "обратной засечки". Each command sets it when it starts.
+    std::string_view computation;
     ControlMap<std::string> fields;
     ControlMap<bool> checked;
     ClassLabel label;
@@ -66,6 +71,10 @@ public:
     // the command with the same FieldReadError as a bad number.
     Real angle(std::string_view control) const;
     bool isChecked(std::string_view control) const;
+    // Stops the command on a field whose text it cannot take: the error box says `original`, or with Russian
+    // messages "Поле «<the field's name>»: <problem>" (a field the designs do not name is named by its control).
+    [[noreturn]] void refuseField(std::string_view control, std::string_view original,
+                                  std::string_view problem) const;
 
     void setText(std::string_view control, std::string text);
     void setChecked(std::string_view control, bool value);

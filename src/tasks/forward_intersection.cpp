@@ -76,6 +76,7 @@ ModeLetters modeLetters(Mode forMode) {
 
 void compute(survey::TaskPicture& picture) {
     const bool combined = mode(picture) == Mode::combined;
+    picture.computation = combined ? "комбинированной засечки" : "прямой засечки";
 
     // Combined mode: the angles typed at P (omega in row A, phi in row P) are replaced in the fields by
     // the station angles alpha = 180 - (omega + beta) and delta = 180 - (phi + gamma). Both angles at P

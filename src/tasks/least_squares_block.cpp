@@ -105,7 +105,7 @@ double accuracyField(const survey::TaskPicture& picture, std::string_view contro
     if (!picture.options.leastSquares) return 1;
     const Real value = picture.number(control);
     if (!(value > 0) || !std::isfinite(value))
-        throw survey::FieldReadError(std::string(survey::notPositiveSigma), std::string(control));
+        picture.refuseField(control, survey::notPositiveSigma, survey::notPositiveSigma);
     return static_cast<double>(value);
 }
 

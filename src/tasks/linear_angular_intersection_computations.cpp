@@ -144,6 +144,7 @@ Real directionFromB(Real xA, Real yA, Real xB, Real yB, Real angleB) {
 }
 
 void computeTwoAnglesTwoDistances(TaskPicture& picture) {
+    picture.computation = "линейно-угловой засечки по двум углам и двум расстояниям";
     const Stations s = readStations(picture);
     const Real angleA = picture.number(fields::angleA);
     const Real angleB = picture.number(fields::angleB);
@@ -168,6 +169,7 @@ void computeTwoAnglesTwoDistances(TaskPicture& picture) {
 }
 
 void computeTwoDistancesOneAngle(TaskPicture& picture) {
+    picture.computation = "линейно-угловой засечки по двум расстояниям и углу";
     const Stations s = readStations(picture);
     const Real angleA = picture.number(fields::angleA);
     const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);
@@ -201,6 +203,7 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
 }
 
 void computeTwoAnglesOneDistance(TaskPicture& picture) {
+    picture.computation = "линейно-угловой засечки по двум углам и расстоянию";
     const Stations s = readStations(picture);
     const Real angleA = picture.number(fields::angleA);
     const Real directionAP = directionFromA(s.xA, s.yA, s.xB, s.yB, angleA);

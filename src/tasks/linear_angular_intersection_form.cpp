@@ -18,7 +18,7 @@ constexpr survey::Variants only3 = 0b100;
 constexpr survey::Variants in1And2 = 0b011;
 constexpr survey::Variants in1And3 = 0b101;
 
-// name, kind, {left, top, width, height}, text, meaning, field list position, tab position, parent, look,
+// name, kind, {left, top, width, height}, text, {meaning, title}, field list position, tab position, parent, look,
 // command, variants shown in
 constexpr std::array controls{
     // Column headings; "Х" is Cyrillic, "Y" Latin.
@@ -28,29 +28,34 @@ constexpr std::array controls{
     Control{"Label7", label, {336, 0}, "Угол"},
     // Station rows: name, X, Y, distance to P, angle at the station.
     Control{"Label1", label, {4, 24}, "Пункт А"},
-    Control{stationAName, edit, {48, 16, 93, 21}, "Суслоново", "station A: name", 1, 1},
-    Control{stationAX, edit, {148, 16, 53, 21}, "4850000", "station A: X, metres", 3, 3},
-    Control{stationAY, edit, {208, 16, 53, 21}, "8440000", "station A: Y, metres", 5, 5},
-    Control{distanceA, edit, {268, 16, 61, 21}, "4400", "distance from A to P, metres", 7, 7},
+    Control{stationAName, edit, {48, 16, 93, 21}, "Суслоново", {"station A: name", "Пункт A"}, 1, 1},
+    Control{stationAX, edit, {148, 16, 53, 21}, "4850000", {"station A: X, metres", "X пункта A"}, 3, 3},
+    Control{stationAY, edit, {208, 16, 53, 21}, "8440000", {"station A: Y, metres", "Y пункта A"}, 5, 5},
+    Control{distanceA, edit, {268, 16, 61, 21}, "4400", {"distance from A to P, metres", "Дистанция AP"}, 7, 7},
     Control{angleA, edit, {336, 16, 61, 21}, "62",
-            "angle PAB at A from the direction to B to the direction to P, degrees", 9, 9, {},
+            {"angle PAB at A from the direction to B to the direction to P, degrees", "Угол на пункте A"}, 9, 9, {},
             survey::angleField},
     Control{"Label2", label, {4, 48}, "Пункт В"},
-    Control{stationBName, edit, {48, 40, 93, 21}, "Тихоново", "station B: name", 2, 2},
-    Control{stationBX, edit, {148, 40, 53, 21}, "4850000", "station B: X, metres", 4, 4},
-    Control{stationBY, edit, {208, 40, 53, 21}, "8444000", "station B: Y, metres", 6, 6},
-    Control{distanceB, edit, {268, 40, 61, 21}, "4400", "distance from B to P, metres", 8, 8, {}, 0, none, in1And2},
+    Control{stationBName, edit, {48, 40, 93, 21}, "Тихоново", {"station B: name", "Пункт B"}, 2, 2},
+    Control{stationBX, edit, {148, 40, 53, 21}, "4850000", {"station B: X, metres", "X пункта B"}, 4, 4},
+    Control{stationBY, edit, {208, 40, 53, 21}, "8444000", {"station B: Y, metres", "Y пункта B"}, 6, 6},
+    Control{distanceB, edit, {268, 40, 61, 21}, "4400",
+            {"distance from B to P, metres", "Дистанция BP"}, 8, 8, {}, 0, none, in1And2},
     Control{angleB, edit, {336, 40, 61, 21}, "62",
-            "angle PBA at B from the direction to A to the direction to P, degrees", 10, 10, {}, survey::angleField,
+            {"angle PBA at B from the direction to A to the direction to P, degrees", "Угол на пункте B"},
+            10, 10, {}, survey::angleField,
             none, in1And3},
     Control{"Label3", label, {4, 80, 81, 26}, "Определяемый  пункт", {}, 0, 0, {}, survey::wordWrap},
-    Control{pointName, edit, {96, 84, 93, 21}, "Гаврюшино", "name of the determined point P", 13, 13},
+    Control{pointName, edit, {96, 84, 93, 21}, "Гаврюшино",
+            {"name of the determined point P", "Определяемый пункт"}, 13, 13},
     // The accuracies of the measurements.
     Control{"Label8", label, {308, 68}, "С К П"},
     Control{"Label9", label, {248, 88}, "угла в сек"},
-    Control{angleError, edit, {308, 84, 37, 21}, "12", "standard deviation of an angle, seconds of arc", 11, 11},
+    Control{angleError, edit, {308, 84, 37, 21}, "12",
+            {"standard deviation of an angle, seconds of arc", "СКП угла"}, 11, 11},
     Control{"Label10", label, {248, 116}, "расст в м"},
-    Control{distanceError, edit, {308, 108, 37, 21}, "0,5", "standard deviation of a distance, metres", 12, 12},
+    Control{distanceError, edit, {308, 108, 37, 21}, "0,5",
+            {"standard deviation of a distance, metres", "СКП расстояния"}, 12, 12},
     // One compute button per variant on one row; the variant shown decides which one is visible.
     Control{"Button1", button, {100, 116, 75, 25}, "Рассчет", {}, 0, 15, {}, 0, compute, only1},
     Control{"Button2", button, {88, 116, 75, 25}, "Рассчет", {}, 0, 16, {}, 0, computeVariant2, only2},

@@ -75,6 +75,7 @@ survey::TaskPicture newPicture(std::string separator) {
 }
 
 void compute(survey::TaskPicture& picture) {
+    picture.computation = "линейной засечки";
     // Solution 1: origin B, other station A; the fields read in the order the formulas first use them.
     const Real xA = picture.number(fields::stationAX);
     const Real xB = picture.number(fields::stationBX);

@@ -50,6 +50,7 @@ survey::TaskPicture newPicture(std::string separator) {
 }
 
 void compute(survey::TaskPicture& picture) {
+    picture.computation = "обратной засечки";
     // Angles and their cotangents.
     const Real alpha = picture.number(fields::alpha);
     const Real cAlpha = survey::cot(alpha);

@@ -69,12 +69,20 @@ const TaskEntry* findTask(std::string_view name) {
     return nullptr;
 }
 
+BadChoiceValue::BadChoiceValue(const survey::Choice& choice, std::string_view typed)
+    : std::invalid_argument(survey::badChoiceInEnglish(choice, typed)),
+      russian_(survey::badChoiceInRussian(choice, typed)) {}
+
+std::string BadChoiceValue::said(survey::Messages messages) const {
+    return messages == survey::Messages::russian ? russian_ : std::string(what());
+}
+
 std::string chosenValue(const survey::Choice& choice, const ChoiceValues& given) {
     const auto found = given.find(choice.name);
     if (found == given.end())
         return choice.isCount() ? std::to_string(choice.defaultCount) : std::string(choice.values.front().value);
     std::optional<std::string> offered = survey::offeredValue(choice, found->second);
-    if (!offered) throw std::invalid_argument(survey::badChoiceInEnglish(choice, found->second));
+    if (!offered) throw BadChoiceValue(choice, found->second);
     return std::move(*offered);
 }
 

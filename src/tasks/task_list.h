@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "survey/choice.h"
 #include "survey/form.h"
+#include "survey/messages.h"
 #include "survey/task_picture.h"
 
 // The tasks of the program, one entry each: the windows, the chooser, the CLI, task files and batch runs
@@ -46,12 +48,23 @@ std::span<const TaskEntry> taskList();
 // The task of that name; nothing when there is none.
 const TaskEntry* findTask(std::string_view name);
 
+// A value given for a choice that it does not take: what() says it in the CLI's words, said() in the words
+// asked for ("параметр «error» может быть 1:5000, 1:3000 или 1:1000, а не «1:2000»").
+class BadChoiceValue : public std::invalid_argument {
+public:
+    BadChoiceValue(const survey::Choice& choice, std::string_view typed);
+    std::string said(survey::Messages messages) const;
+
+private:
+    std::string russian_;
+};
+
 // The value a run takes for the choice: the given one as offered ("AC-1" is "АС-1"), else the designed one
-// (a count's default). Throws std::invalid_argument, with the CLI's words, for a value not offered.
+// (a count's default). Throws BadChoiceValue for a value not offered.
 std::string chosenValue(const survey::Choice& choice, const ChoiceValues& given);
 
 // A fresh picture of the task's window: the sample texts, the class label's design caption, and the radio
-// buttons showing the chosen values. Throws std::invalid_argument, as chosenValue, for a bad value.
+// buttons showing the chosen values. Throws BadChoiceValue, as chosenValue, for a bad value.
 survey::TaskPicture newPicture(const TaskEntry& task, const ChoiceValues& given, std::string separator);
 
 // The value a choice shown by radio buttons has in a picture: that of its checked button.

@@ -44,9 +44,10 @@ int relativeErrorDenominator(RelativeError error) {
 // value is written.
 class Texts {
 public:
-    Texts(const std::string& separator, survey::AngleFormat angles) : separator_(separator), angles_(angles) {}
+    Texts(const std::string& separator, survey::AngleFormat angles, survey::Messages messages)
+        : separator_(separator), angles_(angles), messages_(messages) {}
 
-    Real value(const std::string& text) const { return survey::readNumber(text, separator_); }
+    Real value(const std::string& text) const { return survey::readNumber(text, separator_, messages_); }
     std::string general(Real value) const {
         survey::raisePendingArithmeticFault();
         return survey::general(value, separator_);
@@ -75,6 +76,7 @@ public:
 private:
     const std::string& separator_;
     survey::AngleFormat angles_;
+    survey::Messages messages_;
 };
 
 std::vector<std::string> reportLines(const survey::TaskPicture& picture, const std::vector<std::string>& names,
@@ -196,8 +198,9 @@ survey::NetworkPlan traversePlan(const survey::TaskPicture& picture, const std::
 
 void compute(survey::TaskPicture& picture, TraverseState& traverse) {
     if (traverse.stage != Stage::entering) return;
+    picture.computation = "полигонометрического хода";
     survey::clearArithmeticFaults();
-    const Texts texts(picture.separator, picture.options.angles);
+    const Texts texts(picture.separator, picture.options.angles, picture.options.messages);
     const int sides = traverse.entered.sideCount;
     const std::size_t legCount = static_cast<std::size_t>(sides);
     Adjustment computed;

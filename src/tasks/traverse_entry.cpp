@@ -51,6 +51,7 @@ Real gridBearing(Real dX, Real dY) {
 }
 
 void start(survey::TaskPicture& picture, TraverseState& traverse) {
+    picture.computation = "дирекционных углов исходных направлений";
     survey::clearArithmeticFaults();
     EnteredTraverse entered;
     const Directions directions = givenDirections(picture);
@@ -66,6 +67,7 @@ void start(survey::TaskPicture& picture, TraverseState& traverse) {
 
 void addPoint(survey::TaskPicture& picture, TraverseState& traverse) {
     if (traverse.stage == Stage::idle) return;
+    picture.computation = "сумм углов и длин сторон хода";
     survey::clearArithmeticFaults();
     EnteredTraverse& entered = traverse.entered;
     const int k = entered.sideCount;

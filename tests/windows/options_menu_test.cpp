@@ -37,7 +37,8 @@ TEST_F(OptionsMenu, CheckingTheItemInOneWindowChecksItInEveryWindow) {
     EXPECT_EQ(menuItems(linear, QStringLiteral("optionsMenu")),
               (QStringList{QStringLiteral("checksOption Контроль невязок и геометрии"),
                            QStringLiteral("dmsAnglesOption Углы в градусах, минутах и секундах"),
-                           QStringLiteral("leastSquaresOption Уравнивание по методу наименьших квадратов")}));
+                           QStringLiteral("leastSquaresOption Уравнивание по методу наименьших квадратов"),
+                           QStringLiteral("russianMessagesOption Сообщения на русском")}));
     ASSERT_FALSE(checksItem(linear)->isChecked());
 
     click(linear, QStringLiteral("Button1"));
