@@ -11,17 +11,13 @@ void clearArithmeticFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
 void raisePendingArithmeticFault() {
     const int pending = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
     if (pending == 0) return;
-    if (pending & FE_DIVBYZERO) throw ArithmeticFault(divisionByZeroMessage);
-    if (pending & FE_OVERFLOW) throw ArithmeticFault(overflowMessage);
-    throw ArithmeticFault(invalidOperationMessage);
+    if (pending & FE_DIVBYZERO) throw ArithmeticFault(divisionByZeroMessage, divisionByZeroInRussian);
+    if (pending & FE_OVERFLOW) throw ArithmeticFault(overflowMessage, overflowInRussian);
+    throw ArithmeticFault(invalidOperationMessage, invalidOperationInRussian);
 }
 
-std::optional<std::string> arithmeticFaultInRussian(std::string_view message, std::string_view computation) {
-    std::string russian;
-    if (message == divisionByZeroMessage) russian = divisionByZeroInRussian;
-    else if (message == invalidOperationMessage) russian = invalidOperationInRussian;
-    else if (message == overflowMessage) russian = overflowInRussian;
-    else return std::nullopt;
+std::string arithmeticFaultInRussian(std::string_view faultName, std::string_view computation) {
+    std::string russian(faultName);
     if (!computation.empty()) russian += " при вычислении " + std::string(computation);
     return russian + ".";
 }

@@ -5,7 +5,6 @@
 // every effect a user can see it raises the fault that is pending, so a command stops at the step where
 // the fault happened and keeps what it did before.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +14,14 @@ inline constexpr const char* divisionByZeroMessage = "Floating point division by
 inline constexpr const char* invalidOperationMessage = "Invalid floating point operation.";
 inline constexpr const char* overflowMessage = "Floating point overflow.";
 
-// The same faults as Russian messages say them, each followed by " при вычислении <what was computed>.".
+// The same faults as Russian messages name them.
 inline constexpr std::string_view divisionByZeroInRussian = "Деление на ноль";
 inline constexpr std::string_view invalidOperationInRussian = "Недопустимая операция";
 inline constexpr std::string_view overflowInRussian = "Переполнение";
 
-// The Russian message of the fault that `message` says in the original words, naming the computation
-// ("обратной засечки"; none when empty); nothing when `message` is no fault's.
-std::optional<std::string> arithmeticFaultInRussian(std::string_view message, std::string_view computation);
+// The Russian message of a fault by its name, naming the computation ("обратной засечки"; none when empty):
+// "Деление на ноль при вычислении обратной засечки.".
+std::string arithmeticFaultInRussian(std::string_view faultName, std::string_view computation);
 
 void clearArithmeticFaults();
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace survey {
 
@@ -11,10 +12,16 @@ public:
     explicit CommandError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// A command stopped on an arithmetic fault (a division by zero, an invalid operation, an overflow).
+// A command stopped on an arithmetic fault (a division by zero, an invalid operation, an overflow): the message
+// in the original words, and the fault's name as a Russian message starts ("Деление на ноль").
 class ArithmeticFault : public CommandError {
 public:
-    using CommandError::CommandError;
+    ArithmeticFault(const std::string& message, std::string_view russianName)
+        : CommandError(message), russianName_(russianName) {}
+    std::string_view russianName() const { return russianName_; }
+
+private:
+    std::string_view russianName_;
 };
 
 // A command stopped because the text of one of the window's fields is not a number; the message is the

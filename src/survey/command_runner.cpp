@@ -19,12 +19,13 @@ std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::functi
         command(picture);
     } catch (const FieldReadError& error) {
         failure = CommandFailure{error.what(), error.control()};
+    } catch (const ArithmeticFault& fault) {
+        failure = CommandFailure{picture.options.messages == Messages::russian
+                                     ? arithmeticFaultInRussian(fault.russianName(), picture.computation)
+                                     : std::string(fault.what()),
+                                 {}};
     } catch (const CommandError& error) {
         failure = CommandFailure{error.what(), {}};
-        if (picture.options.messages == Messages::russian) {
-            if (std::optional<std::string> russian = arithmeticFaultInRussian(error.what(), picture.computation))
-                failure->message = std::move(*russian);
-        }
     }
     if (failure) {
         picture.label = labelBefore;
