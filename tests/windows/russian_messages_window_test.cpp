@@ -136,7 +136,10 @@ TEST_F(RussianMessages, AReportThatCannotBeSavedSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-#ifndef _WIN32
+#ifdef _WIN32
+        // A folder's permission bits do not keep Windows from writing in it.
+        if (!c.rootToo) continue;
+#else
         if (!c.rootToo && geteuid() == 0) continue;
 #endif
         for (const bool russian : {false, true}) {
