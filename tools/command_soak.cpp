@@ -13,12 +13,12 @@
 #include <QTextStream>
 #include <unistd.h>
 
-#include "app/program_windows.h"
+#include "app/window_set.h"
 #include "shell/report_panel.h"
 #include "shell/user_dialogs.h"
 #include "shell/task_window.h"
 #include "tasks/task_list.h"
-#include "windows/resection_window.h"
+#include "task_windows/resection_window.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     shell::installUserDialogs(&dialogs);
     long commands = 0;
     {
-        app::ProgramWindows windows;
+        app::WindowSet windows;
         std::vector<std::pair<shell::TaskWindow*, std::vector<std::string_view>>> pressed;
         for (const tasks::TaskEntry& task : tasks::taskList()) {
             auto* window = static_cast<shell::TaskWindow*>(&windows.taskWindow(task.name()));

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "app/program_windows.h"
+#include "app/window_set.h"
 #include "shell/about_window.h"
 #include "shell/application_identity.h"
 #include "shell/plan_window.h"
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     shell::ProgramOptions::instance().reload();
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     bool ok = save(windows.chooser(), folder, QStringLiteral("main-window.png"));
 
     for (const tasks::TaskEntry& task : tasks::taskList()) {

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/program_windows.h"
+#include "app/window_set.h"
 #include "build_identity.h"
 #include "shell/application_identity.h"
 #include "shell/control_points.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     // The catalogue of control points loaded last time, if its file is still there.
     shell::ControlPoints::instance().loadRemembered(QLocale::system().decimalPoint());
 
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     shell::quitAfterFirstPaintIfAsked(windows.chooser());
     windows.chooser().show();
     return QApplication::exec();

@@ -16,7 +16,7 @@
 extern char** environ;
 
 // POSIX. A Windows build starts the program with CreateProcessW and feeds it through anonymous pipes
-// (child_process_windows.cpp).
+// (child_process_win32.cpp).
 namespace cli {
 namespace {
 

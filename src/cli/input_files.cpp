@@ -19,7 +19,7 @@ namespace cli {
 using formats::validUtf8;
 
 #ifndef _WIN32
-// POSIX. A Windows build opens the file by its UTF-16 name (input_files_windows.cpp).
+// POSIX. A Windows build opens the file by its UTF-16 name (input_files_win32.cpp).
 int openedFile(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return -1;

@@ -18,7 +18,7 @@
 #include <ctime>
 
 // POSIX. A Windows build writes the new file with its own calls and replaces the old one with ReplaceFileW
-// (atomic_file_windows.cpp).
+// (atomic_file_win32.cpp).
 namespace formats {
 namespace {
 

@@ -6,7 +6,7 @@
 
 // Writing a whole file so that its name always holds either the old bytes or all the new ones: the bytes go
 // to a new file in the same folder, which then takes the name. Every system call of it is in atomic_file.cpp and,
-// for Windows, atomic_file_windows.cpp.
+// for Windows, atomic_file_win32.cpp.
 namespace formats {
 
 struct FileWriteFailure {

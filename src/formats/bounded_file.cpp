@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// POSIX. A Windows build opens and reads the file with its own calls (bounded_file_windows.cpp).
+// POSIX. A Windows build opens and reads the file with its own calls (bounded_file_win32.cpp).
 namespace formats {
 namespace {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <stdexcept>
 
-#include "tasks/forward_intersection.h"
-#include "tasks/forward_intersection_form.h"
-#include "tasks/linear_angular_intersection.h"
-#include "tasks/linear_angular_intersection_form.h"
-#include "tasks/linear_intersection.h"
-#include "tasks/linear_intersection_form.h"
+#include "tasks/intersection.h"
+#include "tasks/intersection_form.h"
+#include "tasks/linear_angular.h"
+#include "tasks/linear_angular_form.h"
+#include "tasks/linear.h"
+#include "tasks/linear_form.h"
 #include "tasks/resection.h"
 #include "tasks/resection_form.h"
 #include "tasks/traverse_commands.h"
@@ -18,9 +18,9 @@ namespace tasks {
 namespace {
 
 void runLinearAngular(survey::TaskPicture& picture, const ChoiceValues& given) {
-    const survey::Choice& variant = linear_angular_intersection::form().choices.front();
+    const survey::Choice& variant = linear_angular::form().choices.front();
     const int number = std::stoi(chosenValue(variant, given));
-    linear_angular_intersection::compute(*linear_angular_intersection::variantNumbered(number), picture);
+    linear_angular::compute(*linear_angular::variantNumbered(number), picture);
 }
 
 // Start, the adds, and Compute once a point has been added; a failure stops the run where it happens.
@@ -38,18 +38,18 @@ const std::array<TaskEntry, 5> tasks{{
      .chooser = {2, "Обратная засечка", 113},
      .compute = resection::compute,
      .run = [](survey::TaskPicture& picture, const ChoiceValues&) { resection::compute(picture); }},
-    {.form = forward_intersection::form,
-     .fields = forward_intersection::listedFields,
+    {.form = intersection::form,
+     .fields = intersection::listedFields,
      .chooser = {1, "Прямая и комбинированная засечка", 213},
-     .compute = forward_intersection::compute,
-     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { forward_intersection::compute(picture); }},
-    {.form = linear_intersection::form,
-     .fields = linear_intersection::listedFields,
+     .compute = intersection::compute,
+     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { intersection::compute(picture); }},
+    {.form = linear::form,
+     .fields = linear::listedFields,
      .chooser = {3, "Линейная засечка", 113},
-     .compute = linear_intersection::compute,
-     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { linear_intersection::compute(picture); }},
-    {.form = linear_angular_intersection::form,
-     .fields = linear_angular_intersection::listedFields,
+     .compute = linear::compute,
+     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { linear::compute(picture); }},
+    {.form = linear_angular::form,
+     .fields = linear_angular::listedFields,
      .chooser = {4, "Линейно-угловая засечка", 157},
      .run = runLinearAngular},
     {.form = traverse::form,

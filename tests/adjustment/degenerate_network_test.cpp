@@ -80,7 +80,7 @@ const DegenerateCase degenerateCases[] = {
     {"IntersectionAlongTheBase", intersectionAlongTheBase, {FailureReason::singularNormalMatrix}},
     {"IntersectionOfParallelRays", intersectionOfParallelRays,
         {FailureReason::singularNormalMatrix, FailureReason::notSettling}},
-    {"LinearIntersectionOnTheBase", linearIntersectionOnTheBase, {FailureReason::singularNormalMatrix}},
+    {"LinearOnTheBase", linearIntersectionOnTheBase, {FailureReason::singularNormalMatrix}},
     {"NoUnknownPoint",
         [] {
             Network network;

@@ -58,7 +58,7 @@ TEST_P(ExactObservations, GiveTheTruePointsBackFromAStartOneMetreOff) {
 INSTANTIATE_TEST_SUITE_P(Adjustment, ExactObservations,
     testing::Values(ExactCase{"Resection", resectionProblem(), 1},
         ExactCase{"Intersection", intersectionProblem(), 0},
-        ExactCase{"LinearIntersection", linearIntersectionProblem(), 1},
+        ExactCase{"Linear", linearIntersectionProblem(), 1},
         ExactCase{"Traverse", traverseProblem(), 3}),
     [](const testing::TestParamInfo<ExactCase>& info) { return info.param.name; });
 

@@ -74,7 +74,7 @@ TEST_P(WholeProblem, TurnedKeepsTheEllipsesAndTurnsTheirAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Adjustment, WholeProblem,
     testing::Values(NamedProblem{"Resection", resectionProblem()},
-        NamedProblem{"LinearIntersection", linearIntersectionProblem()}, NamedProblem{"Traverse", traverseProblem()}),
+        NamedProblem{"Linear", linearIntersectionProblem()}, NamedProblem{"Traverse", traverseProblem()}),
     [](const testing::TestParamInfo<NamedProblem>& info) { return info.param.name; });
 
 // Equal distances from three stations 120 degrees apart fix P equally well in every direction.

@@ -6,34 +6,34 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/program_windows.h"
+#include "app/window_set.h"
 #include "build_identity.h"
 #include "shell/about_window.h"
 #include "shell/task_chooser.h"
 #include "window_test_support.h"
-#include "windows/forward_intersection_window.h"
-#include "windows/linear_angular_intersection_window.h"
-#include "windows/linear_intersection_window.h"
-#include "windows/resection_window.h"
-#include "windows/traverse_window.h"
+#include "task_windows/intersection_window.h"
+#include "task_windows/linear_angular_window.h"
+#include "task_windows/linear_window.h"
+#include "task_windows/resection_window.h"
+#include "task_windows/traverse_window.h"
 
 namespace {
 
 using namespace testing_support;
 
-QRadioButton* chooser(app::ProgramWindows& windows, int number) {
+QRadioButton* chooser(app::WindowSet& windows, int number) {
     return windows.chooser().findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
 }
 
 // Every window the chooser shows, building those not built yet.
-std::vector<const QWidget*> taskWindows(app::ProgramWindows& windows) {
+std::vector<const QWidget*> taskWindows(app::WindowSet& windows) {
     std::vector<const QWidget*> all;
     for (int button = 1; button <= windows.buttonCount(); ++button) all.push_back(&windows.window(button));
     return all;
 }
 
 TEST(TaskChooser, StartsWithOnlyTheMainWindowAndNothingChosen) {
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     EXPECT_EQ(windows.chooser().windowTitle(), QStringLiteral("Геодезические задачи"));
     // No task window is built before it is chosen.
@@ -44,7 +44,7 @@ TEST(TaskChooser, StartsWithOnlyTheMainWindowAndNothingChosen) {
 }
 
 TEST(TaskChooser, EachButtonShowsItsWindowWithItsCaption) {
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     const struct {
         int button;
@@ -74,7 +74,7 @@ TEST(TaskChooser, EachButtonShowsItsWindowWithItsCaption) {
 // The button still selected brings its window back however it went away, keeping what it held.
 TEST(TaskChooser, ChoosingTheSelectedButtonAgainBringsItsWindowBack) {
     RecordingDialogs dialogs;
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     chooser(windows, 2)->click();
     auto& resection = windows.resection();
@@ -109,7 +109,7 @@ TEST(TaskChooser, ChoosingTheSelectedButtonAgainBringsItsWindowBack) {
 
 // A window already open and in front stays as it is: same place, same size, same state, still active.
 TEST(TaskChooser, ChoosingTheWindowInFrontLeavesItAsItIs) {
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     chooser(windows, 5)->click();
     auto& traverse = windows.traverse();
@@ -125,7 +125,7 @@ TEST(TaskChooser, ChoosingTheWindowInFrontLeavesItAsItIs) {
 // Choosing a task brings its window back from any state: restored, raised and active; one that was
 // maximised before it was minimised comes back maximised.
 TEST(TaskChooser, ChoosingAMinimisedWindowRestoresItAndMakesItActive) {
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     auto& resection = windows.resection();
     for (const bool maximised : {false, true}) {
@@ -147,7 +147,7 @@ TEST(TaskChooser, ChoosingAMinimisedWindowRestoresItAndMakesItActive) {
 }
 
 TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     EXPECT_TRUE(windows.chooser().testAttribute(Qt::WA_QuitOnClose));
     for (const QWidget* window : taskWindows(windows))
         EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose)) << window->objectName().toStdString();
@@ -158,11 +158,11 @@ TEST(TaskChooser, OnlyClosingTheMainWindowEndsTheProgram) {
 // keeps the whole program open, the main window included; "Да" lets everything close.
 TEST(TaskChooser, ClosingTheMainWindowAsksForAnUnsavedTraverseFirst) {
     RecordingDialogs dialogs;
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     QTest::mouseClick(chooser(windows, 2), Qt::LeftButton);
     QTest::mouseClick(chooser(windows, 5), Qt::LeftButton);
-    windows::TraverseWindow& traverse = windows.traverse();
+    task_windows::TraverseWindow& traverse = windows.traverse();
     traverse.setDecimalSeparator(QStringLiteral(","));
     click(traverse, QStringLiteral("Button1"));
     click(traverse, QStringLiteral("Button2"));

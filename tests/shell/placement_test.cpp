@@ -4,12 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/program_windows.h"
+#include "app/window_set.h"
 #include "shell/about_window.h"
 #include "shell/placement.h"
 #include "shell/task_chooser.h"
 #include "window_test_support.h"
-#include "windows/forward_intersection_window.h"
+#include "task_windows/intersection_window.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(BesideAnchor, GoesWhereItLeavesTheAnchorInSight) {
     }
 }
 
-QRadioButton* button(app::ProgramWindows& windows, int number) {
+QRadioButton* button(app::WindowSet& windows, int number) {
     return windows.chooser().findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(number));
 }
 
@@ -59,7 +59,7 @@ int coveredArea(const QRect& a, const QRect& b) {
 // the user left it.
 TEST(TaskWindowPlacement, WindowsOpenBesideTheChooserAndStayWhereTheUserPutsThem) {
     testing_support::RecordingDialogs dialogs;
-    app::ProgramWindows windows;
+    app::WindowSet windows;
     windows.chooser().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.chooser()));
     const QRect chooserFrame = windows.chooser().frameGeometry();

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "windows/resection_window.h"
+#include "task_windows/resection_window.h"
 #include "shell/report_panel.h"
 #include "window_test_support.h"
 
@@ -29,7 +29,7 @@ protected:
     QTemporaryDir folder;
     QString previousDirectory;
     RecordingDialogs dialogs;
-    windows::ResectionWindow window;
+    task_windows::ResectionWindow window;
 };
 
 TEST_F(ReportCommands, SaveBeforeAnySaveAsWritesTheDesignedNameInTheCurrentFolder) {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "windows/resection_window.h"
+#include "task_windows/resection_window.h"
 #include "shell/report_panel.h"
 #include "window_test_support.h"
 
@@ -51,7 +51,7 @@ protected:
 
     QTemporaryDir folder;
     RecordingDialogs dialogs;
-    windows::ResectionWindow window;
+    task_windows::ResectionWindow window;
 };
 
 // Modes, owners, pipes and links: what Linux keeps of a replaced file and refuses to replace.

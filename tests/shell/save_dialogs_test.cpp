@@ -16,8 +16,8 @@
 #include "shell/report_panel.h"
 #include "shell/user_dialogs.h"
 #include "shell/task_window.h"
-#include "windows/resection_window.h"
-#include "windows/task_windows.h"
+#include "task_windows/resection_window.h"
+#include "task_windows/new_task_window.h"
 #include "window_test_support.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
 
 // Every save dialog asks before it replaces a file; "No" brings the dialog back at the name refused.
 TEST_F(InWorkingFolder, SaveDialogsAskBeforeReplacingAFile) {
-    windows::ResectionWindow window;
+    task_windows::ResectionWindow window;
     window.setDecimalSeparator(QStringLiteral(","));
     click(window, QStringLiteral("Button1"));
     const QByteArray other = "another task's file";
@@ -97,7 +97,7 @@ TEST_F(InWorkingFolder, SaveDialogsAskBeforeReplacingAFile) {
 TEST(TaskFileName, IsProposedUnderTheWindowsOwnTask) {
     RecordingDialogs dialogs;
     for (const tasks::TaskEntry& task : tasks::taskList()) {
-        const auto window = windows::newTaskWindow(task);
+        const auto window = task_windows::newTaskWindow(task);
         trigger(*window, QStringLiteral("SaveTask"));
         ASSERT_FALSE(dialogs.saveDialogs.empty());
         EXPECT_EQ(dialogs.saveDialogs.back().fileName, shell::qtText(task.name()));

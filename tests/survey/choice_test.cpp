@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tasks/forward_intersection_form.h"
-#include "tasks/linear_angular_intersection_form.h"
+#include "tasks/intersection_form.h"
+#include "tasks/linear_angular_form.h"
 #include "tasks/traverse_form.h"
 
 namespace survey {
@@ -48,9 +48,9 @@ TEST(Choice, OneEntryWordsABadValueAndTheUsageAlike) {
         std::string_view usage;
     };
     const Row rows[] = {
-        {tasks::forward_intersection::form(), "mode", "both", "mode takes forward or combined, not 'both'",
+        {tasks::intersection::form(), "mode", "both", "mode takes forward or combined, not 'both'",
          "параметр «mode» может быть forward или combined, а не «both»", "--combined"},
-        {tasks::linear_angular_intersection::form(), "variant", "4", "variant takes 1, 2 or 3, not '4'",
+        {tasks::linear_angular::form(), "variant", "4", "variant takes 1, 2 or 3, not '4'",
          "параметр «variant» может быть 1, 2 или 3, а не «4»", "--variant=1|2|3 (default 1)"},
         {tasks::traverse::form(), "closed", "yes", "closed takes false or true, not 'yes'",
          "параметр «closed» может быть false или true, а не «yes»", "--closed"},

@@ -9,9 +9,9 @@
 
 #include "survey/command_runner.h"
 #include "survey/number_printing.h"
-#include "tasks/forward_intersection.h"
-#include "tasks/linear_angular_intersection.h"
-#include "tasks/linear_intersection.h"
+#include "tasks/intersection.h"
+#include "tasks/linear_angular.h"
+#include "tasks/linear.h"
 #include "tasks/resection.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
@@ -36,15 +36,15 @@ struct SampleTask {
 };
 
 std::vector<SampleTask> sampleTasks() {
-    namespace la = tasks::linear_angular_intersection;
+    namespace la = tasks::linear_angular;
     std::vector<SampleTask> all{
         {"resection", [] { return tasks::resection::newPicture(","); }, tasks::resection::compute,
          {"danger_circle_abc", "danger_circle_bce"}},
-        {"forward", [] { return tasks::forward_intersection::newPicture(",", tasks::forward_intersection::Mode::forward); },
-         tasks::forward_intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
-        {"combined", [] { return tasks::forward_intersection::newPicture(",", tasks::forward_intersection::Mode::combined); },
-         tasks::forward_intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
-        {"linear", [] { return tasks::linear_intersection::newPicture(","); }, tasks::linear_intersection::compute,
+        {"forward", [] { return tasks::intersection::newPicture(",", tasks::intersection::Mode::forward); },
+         tasks::intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
+        {"combined", [] { return tasks::intersection::newPicture(",", tasks::intersection::Mode::combined); },
+         tasks::intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
+        {"linear", [] { return tasks::linear::newPicture(","); }, tasks::linear::compute,
          {"intersection_angle_ab", "intersection_angle_bc"}},
         {"traverse", [] { return tasks::traverse::newPicture(","); },
          [](survey::TaskPicture& picture) {

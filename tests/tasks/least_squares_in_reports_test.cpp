@@ -11,12 +11,12 @@
 #include "survey/dms_angles.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
-#include "tasks/forward_intersection.h"
-#include "tasks/forward_intersection_form.h"
-#include "tasks/linear_angular_intersection.h"
-#include "tasks/linear_angular_intersection_form.h"
-#include "tasks/linear_intersection.h"
-#include "tasks/linear_intersection_form.h"
+#include "tasks/intersection.h"
+#include "tasks/intersection_form.h"
+#include "tasks/linear_angular.h"
+#include "tasks/linear_angular_form.h"
+#include "tasks/linear.h"
+#include "tasks/linear_form.h"
 #include "tasks/resection.h"
 #include "tasks/resection_form.h"
 #include "tasks/traverse_commands.h"
@@ -83,29 +83,29 @@ ExactTask exactResection() {
             tasks::resection::compute, 3, 2, {p}};
 }
 
-ExactTask exactIntersection(tasks::forward_intersection::Mode mode) {
-    namespace f = tasks::forward_intersection::fields;
+ExactTask exactIntersection(tasks::intersection::Mode mode) {
+    namespace f = tasks::intersection::fields;
     const Point a{7020153.8L, 8526855.4L}, b{7018153.7L, 8522105.0L}, c{7020153.8L, 8517354.6L},
         p{7015302.4L, 8522480.6L};
-    const bool combined = mode == tasks::forward_intersection::Mode::combined;
+    const bool combined = mode == tasks::intersection::Mode::combined;
     return {combined ? "combined" : "forward",
             [=] {
-                survey::TaskPicture picture = tasks::forward_intersection::newPicture(",", mode);
+                survey::TaskPicture picture = tasks::intersection::newPicture(",", mode);
                 set(picture, f::rowAAngle, combined ? interior(p, a, b) : interior(a, b, p));
                 set(picture, f::beta, interior(b, a, p));
                 set(picture, f::gamma, interior(b, p, c));
                 set(picture, f::rowPAngle, combined ? interior(p, b, c) : interior(c, b, p));
                 return picture;
             },
-            tasks::forward_intersection::compute, 4, 2, {p}};
+            tasks::intersection::compute, 4, 2, {p}};
 }
 
 ExactTask exactLinear() {
-    namespace f = tasks::linear_intersection::fields;
+    namespace f = tasks::linear::fields;
     const Point a{0, 0}, b{300, 400}, c{0, 800}, p{-120.5L, 410.25L};
     return {"linear",
             [=] {
-                survey::TaskPicture picture = tasks::linear_intersection::newPicture(",");
+                survey::TaskPicture picture = tasks::linear::newPicture(",");
                 for (auto [field, value] : {std::pair{f::stationAX, a.x}, {f::stationAY, a.y}, {f::stationBX, b.x},
                                             {f::stationBY, b.y}, {f::stationCX, c.x}, {f::stationCY, c.y}})
                     set(picture, field, value);
@@ -114,11 +114,11 @@ ExactTask exactLinear() {
                 set(picture, f::distanceC, distance(c, p));
                 return picture;
             },
-            tasks::linear_intersection::compute, 3, 2, {p}};
+            tasks::linear::compute, 3, 2, {p}};
 }
 
 ExactTask exactLinearAngular(int variant) {
-    namespace la = tasks::linear_angular_intersection;
+    namespace la = tasks::linear_angular;
     namespace f = la::fields;
     const Point a{4850000, 8440000}, b{4850000, 8444000}, p{4853287.65L, 8441840.5L};
     return {"linear-angular " + std::to_string(variant),
@@ -174,8 +174,8 @@ ExactTask exactTraverse(bool closed) {
 }
 
 std::vector<ExactTask> exactTasks() {
-    std::vector<ExactTask> all{exactResection(), exactIntersection(tasks::forward_intersection::Mode::forward),
-                               exactIntersection(tasks::forward_intersection::Mode::combined), exactLinear()};
+    std::vector<ExactTask> all{exactResection(), exactIntersection(tasks::intersection::Mode::forward),
+                               exactIntersection(tasks::intersection::Mode::combined), exactLinear()};
     for (int variant = 1; variant <= 3; ++variant) all.push_back(exactLinearAngular(variant));
     all.push_back(exactTraverse(false));
     all.push_back(exactTraverse(true));
@@ -228,12 +228,12 @@ TEST(LeastSquaresInReports, ExactMeasurementsGiveThePointsBackWithNilResiduals) 
 
 // The lines of one adjustment as a surveyor reads them: signed residuals to a tenth of a second or
 // millimetre, the standardized residual, the global test, the point with its errors and ellipse.
-TEST(LeastSquaresInReports, TheBlockOfADisturbedLinearIntersection) {
+TEST(LeastSquaresInReports, TheBlockOfADisturbedLinear) {
     ExactTask task = exactLinear();
     survey::TaskPicture picture = task.picture();
     picture.options.leastSquares = true;
-    picture.fields[std::string(tasks::linear_intersection::fields::distanceA.name)] = "427,600";
-    picture.fields[std::string(tasks::linear_intersection::fields::distanceError.name)] = "0,01";
+    picture.fields[std::string(tasks::linear::fields::distanceA.name)] = "427,600";
+    picture.fields[std::string(tasks::linear::fields::distanceError.name)] = "0,01";
     ASSERT_EQ(survey::runCommand(picture, task.command), std::nullopt);
     const auto block = std::find(picture.appended.begin(), picture.appended.end(), heading);
     ASSERT_NE(block, picture.appended.end());
@@ -254,12 +254,12 @@ TEST(LeastSquaresInReports, TheBlockOfADisturbedLinearIntersection) {
 // An accuracy field is read as such only with the option on: a number that is not positive stops the
 // command on that field, and a task without redundancy says so.
 TEST(LeastSquaresInReports, AnAccuracyThatIsNotPositiveStopsOnItsFieldOnlyWithTheOptionOn) {
-    namespace la = tasks::linear_angular_intersection;
+    namespace la = tasks::linear_angular;
     const std::vector<std::pair<ExactTask, std::string>> cases{
         {exactResection(), std::string(tasks::resection::fields::angleError.name)},
-        {exactIntersection(tasks::forward_intersection::Mode::forward),
-         std::string(tasks::forward_intersection::fields::angleError.name)},
-        {exactLinear(), std::string(tasks::linear_intersection::fields::distanceError.name)},
+        {exactIntersection(tasks::intersection::Mode::forward),
+         std::string(tasks::intersection::fields::angleError.name)},
+        {exactLinear(), std::string(tasks::linear::fields::distanceError.name)},
         {exactLinearAngular(1), std::string(la::fields::angleError.name)},
         {exactLinearAngular(2), std::string(la::fields::distanceError.name)},
     };
@@ -285,15 +285,15 @@ TEST(LeastSquaresInReports, AnAccuracyThatIsNotPositiveStopsOnItsFieldOnlyWithTh
 
 // Geometry that fixes nothing gives the block's reason, not figures; the task's own lines stay.
 TEST(LeastSquaresInReports, AnUnfixablePointGivesTheReasonInsteadOfFigures) {
-    namespace f = tasks::linear_intersection::fields;
+    namespace f = tasks::linear::fields;
     // The stations and the point on one line: the distances fix nothing across it.
-    survey::TaskPicture picture = tasks::linear_intersection::newPicture(",");
+    survey::TaskPicture picture = tasks::linear::newPicture(",");
     picture.options.leastSquares = true;
     for (auto [field, value] : {std::pair{f::stationAX, 0}, {f::stationAY, 0}, {f::stationBX, 300}, {f::stationBY, 0},
                                 {f::stationCX, 600}, {f::stationCY, 0}, {f::distanceA, 900}, {f::distanceB, 600},
                                 {f::distanceC, 300}})
         set(picture, field, value);
-    ASSERT_EQ(survey::runCommand(picture, tasks::linear_intersection::compute), std::nullopt);
+    ASSERT_EQ(survey::runCommand(picture, tasks::linear::compute), std::nullopt);
     ASSERT_TRUE(picture.adjustment.has_value());
     ASSERT_TRUE(std::holds_alternative<adjustment::AdjustmentFailure>(*picture.adjustment));
     EXPECT_EQ(picture.appended.back(), "Уравнивание невозможно: нормальная матрица вырождена");

@@ -9,10 +9,10 @@
 #include "survey/command_runner.h"
 #include "survey/dms_angles.h"
 #include "survey/number_reading.h"
-#include "tasks/forward_intersection.h"
-#include "tasks/forward_intersection_form.h"
-#include "tasks/linear_angular_intersection.h"
-#include "tasks/linear_intersection.h"
+#include "tasks/intersection.h"
+#include "tasks/intersection_form.h"
+#include "tasks/linear_angular.h"
+#include "tasks/linear.h"
 #include "tasks/resection.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
@@ -129,8 +129,8 @@ const LineFigures fixEnding{
 };
 
 TEST(Result, EveryFixRecordsTheFiguresItsReportPrints) {
-    namespace fi = tasks::forward_intersection;
-    namespace lai = tasks::linear_angular_intersection;
+    namespace fi = tasks::intersection;
+    namespace lai = tasks::linear_angular;
     struct Case {
         std::string name;
         std::function<survey::TaskPicture()> picture;
@@ -142,7 +142,7 @@ TEST(Result, EveryFixRecordsTheFiguresItsReportPrints) {
         {"resection", [] { return tasks::resection::newPicture(","); }, tasks::resection::compute, 7},
         {"forward", [] { return fi::newPicture(",", fi::Mode::forward); }, fi::compute, 7},
         {"combined", [] { return fi::newPicture(",", fi::Mode::combined); }, fi::compute, 8},
-        {"linear", [] { return tasks::linear_intersection::newPicture(","); }, tasks::linear_intersection::compute,
+        {"linear", [] { return tasks::linear::newPicture(","); }, tasks::linear::compute,
          7},
         {"linear-angular 1", [] { return lai::newPicture(","); }, variant(lai::Variant::twoAnglesTwoDistances), 7},
         {"linear-angular 2", [] { return lai::newPicture(","); }, variant(lai::Variant::twoDistancesOneAngle), 7},
@@ -171,7 +171,7 @@ TEST(Result, EveryFixRecordsTheFiguresItsReportPrints) {
 // Combined mode writes the station angles it derives into the angle fields; the result gives the angles
 // the solutions used, in degrees as in DMS.
 TEST(Result, CombinedModeGivesTheDerivedStationAngles) {
-    namespace fi = tasks::forward_intersection;
+    namespace fi = tasks::intersection;
     for (const survey::AngleFormat angles : {survey::AngleFormat::degrees, survey::AngleFormat::dms}) {
         survey::TaskPicture picture = fi::newPicture(",", fi::Mode::combined);
         picture.options.angles = angles;

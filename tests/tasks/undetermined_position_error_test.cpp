@@ -7,8 +7,8 @@
 
 #include "formats/result_json.h"
 #include "survey/command_runner.h"
-#include "tasks/linear_intersection.h"
-#include "tasks/linear_intersection_form.h"
+#include "tasks/linear.h"
+#include "tasks/linear_form.h"
 #include "tasks/resection.h"
 #include "tasks/resection_form.h"
 
@@ -46,8 +46,8 @@ survey::TaskPicture textbookResection() {
 // A linear intersection whose circles about A and B just miss each other (50 + 49,99 < 100): the second
 // solution is taken on the base all the same, but the angle of its position error has a sine above 1.
 survey::TaskPicture missingCircles() {
-    namespace f = tasks::linear_intersection::fields;
-    survey::TaskPicture picture = tasks::linear_intersection::newPicture(",");
+    namespace f = tasks::linear::fields;
+    survey::TaskPicture picture = tasks::linear::newPicture(",");
     fill(picture, {{f::stationAX, "0"}, {f::stationAY, "0"}, {f::stationBX, "100"}, {f::stationBY, "0"},
                    {f::stationCX, "50"}, {f::stationCY, "100"}, {f::distanceA, "50"}, {f::distanceB, "49,99"},
                    {f::distanceC, "100"}, {f::distanceError, "0,01"}});
@@ -58,7 +58,7 @@ const std::vector<UndeterminedCase>& cases() {
     static const std::vector<UndeterminedCase> all{
         {"resection", textbookResection, tasks::resection::compute, "СКП определения места по АВС M1= 0,02",
          "СКП определения места по ВСE M2= не определена", "X=1000,028 Y=999,996"},
-        {"linear", missingCircles, tasks::linear_intersection::compute, "СКП определения места по ВСР M1= 0,02",
+        {"linear", missingCircles, tasks::linear::compute, "СКП определения места по ВСР M1= 0,02",
          "СКП определения места по АВР M2= не определена", "Пункт Орех: X=50,005 Y=0,000"},
     };
     return all;
