@@ -19,6 +19,7 @@
 #include "shell/task_window.h"
 #include "tasks/task_list.h"
 #include "task_windows/resection_window.h"
+#include "tasks/resection_form.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int main(int argc, char* argv[]) {
         app::WindowSet windows;
         std::vector<std::pair<shell::TaskWindow*, std::vector<std::string_view>>> pressed;
         for (const tasks::TaskEntry& task : tasks::taskList()) {
-            auto* window = static_cast<shell::TaskWindow*>(&windows.taskWindow(task.name()));
+            auto* window = &windows.taskWindow(task);
             window->setDecimalSeparator(QStringLiteral(","));
             pressed.emplace_back(window, roundButtons(task.form()));
         }
@@ -96,9 +97,9 @@ int main(int argc, char* argv[]) {
                 commands += long(buttons.size());
             }
             // A command that stops on a division by zero, its error box counted.
-            type(windows.resection(), "Edit4", QStringLiteral("0"));
-            click(windows.resection(), "Button1");
-            type(windows.resection(), "Edit4", QStringLiteral("67,663"));
+            type(windows.window<task_windows::ResectionWindow>(tasks::resection::entry), "Edit4", QStringLiteral("0"));
+            click(windows.window<task_windows::ResectionWindow>(tasks::resection::entry), "Button1");
+            type(windows.window<task_windows::ResectionWindow>(tasks::resection::entry), "Edit4", QStringLiteral("67,663"));
             ++commands;
             if (round % 50 == 0) {
                 for (const auto& [window, buttons] : pressed) window->clearReport();

@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     bool ok = save(windows.chooser(), folder, QStringLiteral("main-window.png"));
 
     for (const tasks::TaskEntry& task : tasks::taskList()) {
-        auto& window = static_cast<shell::TaskWindow&>(windows.taskWindow(task.name()));
+        auto& window = windows.taskWindow(task);
         window.setDecimalSeparator(QStringLiteral(","));
         if (const survey::Control* compute = shownComputeButton(task.form()))
             window.findChild<QPushButton*>(shell::qtText(compute->name))->click();
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     for (const survey::ProgramOption& option : survey::programOptions())
         if (option.name == "leastSquares") shell::ProgramOptions::instance().set(option, true);
     for (const tasks::TaskEntry& task : tasks::taskList()) {
-        auto& window = static_cast<shell::TaskWindow&>(windows.taskWindow(task.name()));
+        auto& window = windows.taskWindow(task);
         computeSample(window, task.form());
         window.showPlan();
         window.planWindow()->resize(1000, 740);

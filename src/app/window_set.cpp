@@ -1,19 +1,13 @@
 #include "app/window_set.h"
 
 #include "shell/about_window.h"
+#include "shell/qt_text.h"
 #include "shell/task_chooser.h"
-#include "tasks/task_list.h"
-#include "task_windows/intersection_window.h"
-#include "task_windows/linear_angular_window.h"
-#include "task_windows/linear_window.h"
-#include "task_windows/resection_window.h"
 #include "task_windows/new_task_window.h"
-#include "task_windows/traverse_window.h"
+#include "tasks/task_list.h"
 
 namespace app {
 namespace {
-
-QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // About has the row below the tasks.
 int aboutRow() { return int(tasks::taskList().size()) + 1; }
@@ -29,7 +23,8 @@ const tasks::TaskEntry* taskOfRow(int row) {
 std::vector<shell::ChooserItem> chooserItems() {
     std::vector<shell::ChooserItem> items(tasks::taskList().size());
     for (const tasks::TaskEntry& task : tasks::taskList())
-        items.at(std::size_t(task.chooser.row - 1)) = {task.chooser.row, qtText(task.chooser.caption), task.chooser.width};
+        items.at(std::size_t(task.chooser.row - 1)) = {task.chooser.row, shell::qtText(task.chooser.caption),
+                                                        task.chooser.width};
     items.push_back({aboutRow(), QStringLiteral("О программе"), 113});
     return items;
 }
@@ -53,25 +48,12 @@ QWidget& WindowSet::window(int button) {
     return *window;
 }
 
-QWidget& WindowSet::taskWindow(std::string_view name) { return window(tasks::findTask(name)->chooser.row); }
+shell::TaskWindow& WindowSet::taskWindow(const tasks::TaskEntry& task) {
+    return static_cast<shell::TaskWindow&>(window(task.chooser.row));
+}
 
 QWidget* WindowSet::built(int button) const { return windows_.at(static_cast<std::size_t>(button - 1)).get(); }
 
-task_windows::IntersectionWindow& WindowSet::forwardIntersection() {
-    return static_cast<task_windows::IntersectionWindow&>(taskWindow("intersection"));
-}
-task_windows::ResectionWindow& WindowSet::resection() {
-    return static_cast<task_windows::ResectionWindow&>(taskWindow("resection"));
-}
-task_windows::LinearWindow& WindowSet::linearIntersection() {
-    return static_cast<task_windows::LinearWindow&>(taskWindow("linear"));
-}
-task_windows::LinearAngularWindow& WindowSet::linearAngularIntersection() {
-    return static_cast<task_windows::LinearAngularWindow&>(taskWindow("linear-angular"));
-}
-task_windows::TraverseWindow& WindowSet::traverse() {
-    return static_cast<task_windows::TraverseWindow&>(taskWindow("traverse"));
-}
 shell::AboutWindow& WindowSet::about() { return static_cast<shell::AboutWindow&>(window(aboutRow())); }
 
 }  // namespace app

@@ -2,21 +2,17 @@
 
 #include <QWidget>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "shell/task_chooser.h"
+#include "shell/task_window.h"
 
 namespace shell {
 class AboutWindow;
 }  // namespace shell
-namespace task_windows {
-class IntersectionWindow;
-class LinearAngularWindow;
-class LinearWindow;
-class ResectionWindow;
-class TraverseWindow;
-}  // namespace task_windows
+namespace tasks {
+struct TaskEntry;
+}  // namespace tasks
 
 namespace app {
 
@@ -35,13 +31,13 @@ public:
 
     // The window of a chooser button, by the button's row, built when first asked for.
     QWidget& window(int button);
-    // The window of the task of that name.
-    QWidget& taskWindow(std::string_view task);
-    task_windows::IntersectionWindow& forwardIntersection();
-    task_windows::ResectionWindow& resection();
-    task_windows::LinearWindow& linearIntersection();
-    task_windows::LinearAngularWindow& linearAngularIntersection();
-    task_windows::TraverseWindow& traverse();
+    // The window of the task.
+    shell::TaskWindow& taskWindow(const tasks::TaskEntry& task);
+    // The same as its own class (tests reach a window's own parts so).
+    template <typename Window>
+    Window& window(const tasks::TaskEntry& task) {
+        return dynamic_cast<Window&>(taskWindow(task));
+    }
     shell::AboutWindow& about();
 
     // The number of chooser buttons: one for each task, and About.

@@ -105,12 +105,7 @@ void TaskWindow::showVariant(int variant) {
 
 void TaskWindow::runCommand(const std::function<void(survey::TaskPicture&)>& command) {
     survey::TaskPicture picture = takePicture();
-    std::optional<survey::CommandFailure> failure;
-    try {
-        failure = survey::tryCommand(picture, command);
-    } catch (const std::exception& fault) {
-        failure = survey::CommandFailure{fault.what(), {}};
-    }
+    const std::optional<survey::CommandFailure> failure = survey::tryAnyCommand(picture, command);
     applyPicture(picture);
     if (!failure && picture.plan) {
         lastComputation_ = std::make_unique<PlannedComputation>(

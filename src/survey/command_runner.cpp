@@ -1,5 +1,7 @@
 #include "survey/command_runner.h"
 
+#include <exception>
+
 #include "survey/arithmetic_faults.h"
 #include "survey/command_error.h"
 
@@ -34,6 +36,14 @@ std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::functi
         picture.plan.reset();
     }
     return failure;
+}
+
+std::optional<CommandFailure> tryAnyCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {
+    try {
+        return tryCommand(picture, command);
+    } catch (const std::exception& fault) {
+        return CommandFailure{fault.what(), {}};
+    }
 }
 
 std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command) {

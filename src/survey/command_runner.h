@@ -19,7 +19,11 @@ struct CommandFailure {
 // The figures of an earlier command are dropped first, so the picture's result is this command's or empty.
 std::optional<CommandFailure> tryCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
 
-// The same, returning only the error box's text.
+// The same, where any other exception of the command stops it too, with its text: a window's commands, which
+// must not end the program.
+std::optional<CommandFailure> tryAnyCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
+
+// The same as tryCommand, returning only the error box's text.
 std::optional<std::string> runCommand(TaskPicture& picture, const std::function<void(TaskPicture&)>& command);
 
 }  // namespace survey

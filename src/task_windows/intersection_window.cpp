@@ -1,5 +1,7 @@
 #include "task_windows/intersection_window.h"
 
+#include "task_windows/new_task_window.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -70,5 +72,9 @@ IntersectionWindow::IntersectionWindow(QWidget* parent)
                 if (checked) showModeLetters(*this, intersection::Mode::combined);
             });
 }
+
+namespace window_builders::intersection {
+std::unique_ptr<shell::TaskWindow> newWindow() { return std::make_unique<IntersectionWindow>(); }
+}  // namespace window_builders::intersection
 
 }  // namespace task_windows

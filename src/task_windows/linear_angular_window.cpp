@@ -1,6 +1,6 @@
 #include "task_windows/linear_angular_window.h"
 
-#include <array>
+#include "task_windows/new_task_window.h"
 
 #include "tasks/linear_angular_form.h"
 #include "task_windows/linear_angular_sketch.h"
@@ -17,19 +17,23 @@ LinearAngularWindow::LinearAngularWindow(QWidget* parent)
 }
 
 void LinearAngularWindow::perform(survey::Command command) {
-    switch (command) {
-    case survey::Command::compute: runCommand(linear_angular::computeTwoAnglesTwoDistances); return;
-    case survey::Command::computeVariant2: runCommand(linear_angular::computeTwoDistancesOneAngle); return;
-    case survey::Command::computeVariant3: runCommand(linear_angular::computeTwoAnglesOneDistance); return;
-    case survey::Command::showVariant1: showVariant(Variant::twoAnglesTwoDistances); return;
-    case survey::Command::showVariant2: showVariant(Variant::twoDistancesOneAngle); return;
-    case survey::Command::showVariant3: showVariant(Variant::twoAnglesOneDistance); return;
-    default: shell::TaskWindow::perform(command);
+    if (const std::optional<Variant> variant = linear_angular::variantComputedBy(command)) {
+        runCommand([variant](survey::TaskPicture& picture) { linear_angular::compute(*variant, picture); });
+        return;
     }
+    if (const std::optional<Variant> variant = linear_angular::variantShownBy(command)) {
+        showVariant(*variant);
+        return;
+    }
+    shell::TaskWindow::perform(command);
 }
 
 void LinearAngularWindow::showVariant(Variant variant) {
     shell::TaskWindow::showVariant(linear_angular::numberOf(variant));
 }
+
+namespace window_builders::linear_angular {
+std::unique_ptr<shell::TaskWindow> newWindow() { return std::make_unique<LinearAngularWindow>(); }
+}  // namespace window_builders::linear_angular
 
 }  // namespace task_windows

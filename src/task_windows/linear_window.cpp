@@ -1,5 +1,7 @@
 #include "task_windows/linear_window.h"
 
+#include "task_windows/new_task_window.h"
+
 #include <QPainter>
 
 #include "shell/sketch.h"
@@ -44,5 +46,9 @@ LinearWindow::LinearWindow(QWidget* parent)
     : shell::TaskWindow(tasks::linear::form(), tasks::linear::compute, parent) {
     setPicture("Image1", linearDiagram());
 }
+
+namespace window_builders::linear {
+std::unique_ptr<shell::TaskWindow> newWindow() { return std::make_unique<LinearWindow>(); }
+}  // namespace window_builders::linear
 
 }  // namespace task_windows

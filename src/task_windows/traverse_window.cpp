@@ -1,5 +1,7 @@
 #include "task_windows/traverse_window.h"
 
+#include "task_windows/new_task_window.h"
+
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
+#include "tasks/traverse_replay.h"
 
 namespace task_windows {
 namespace {
@@ -28,24 +31,15 @@ namespace traverse = tasks::traverse;
 // not shown again.
 std::variant<traverse::TraverseState, std::string> replayed(survey::TaskPicture picture, int adds) {
     traverse::TraverseState state;
-    const auto run = [&](void (*command)(survey::TaskPicture&, traverse::TraverseState&)) {
-        try {
-            return survey::tryCommand(picture, [&](survey::TaskPicture& p) { command(p, state); });
-        } catch (const std::exception& fault) {
-            return std::optional<survey::CommandFailure>(survey::CommandFailure{fault.what(), {}});
-        }
-    };
-    if (const auto failure = run(traverse::start)) return "ход не начат: " + failure->message;
-    for (int add = 1; add <= adds; ++add) {
-        const int sides = state.entered.sideCount;
-        const std::size_t told = picture.messages.size();
-        const auto failure = run(traverse::addPoint);
-        const std::string prefix = "пункт " + std::to_string(add) + " из " + std::to_string(adds) + " не добавлен";
-        if (failure) return prefix + ": " + failure->message;
-        if (state.entered.sideCount == sides)
-            return picture.messages.size() > told ? prefix + ": " + picture.messages[told] : prefix;
-    }
-    return state;
+    const auto stop = traverse::replay(picture, state, adds, traverse::RefusedAdd::stop,
+                                       [&](const std::function<void(survey::TaskPicture&)>& command) {
+                                           return survey::tryAnyCommand(picture, command);
+                                       });
+    if (!stop) return state;
+    if (stop->add == 0) return "ход не начат: " + stop->message;
+    const std::string prefix =
+        "пункт " + std::to_string(stop->add) + " из " + std::to_string(adds) + " не добавлен";
+    return stop->message.empty() ? prefix : prefix + ": " + stop->message;
 }
 
 }  // namespace
@@ -184,5 +178,9 @@ std::variant<shell::TaskWindow::ShowChoices, std::string> TraverseWindow::readOw
         showTraverse();
     }};
 }
+
+namespace window_builders::traverse {
+std::unique_ptr<shell::TaskWindow> newWindow() { return std::make_unique<TraverseWindow>(); }
+}  // namespace window_builders::traverse
 
 }  // namespace task_windows

@@ -48,18 +48,6 @@ void writeAngle(survey::TaskPicture& picture, std::string_view control, Real deg
 
 }  // namespace
 
-std::span<const survey::FieldDesign> listedFields() {
-    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
-    return listed;
-}
-
-survey::TaskPicture newPicture(std::string separator, Mode startMode) {
-    survey::TaskPicture picture(listedFields(), form().classLabel, std::move(separator));
-    picture.checked.emplace(fields::forwardMode, startMode == Mode::forward);
-    picture.checked.emplace(fields::combinedMode, startMode == Mode::combined);
-    return picture;
-}
-
 Mode mode(const survey::TaskPicture& picture) {
     return picture.isChecked(fields::combinedMode) ? Mode::combined : Mode::forward;
 }

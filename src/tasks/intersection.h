@@ -12,13 +12,7 @@
 // the angles of rows A and P are measured at P and are first turned into the station angles.
 namespace tasks::intersection {
 
-// The fields in the order of the field list.
-std::span<const survey::FieldDesign> listedFields();
-
 enum class Mode { forward, combined };
-
-// A fresh window: the sample texts, the hidden class label and the given mode checked.
-survey::TaskPicture newPicture(std::string separator, Mode mode = Mode::forward);
 
 // The mode the radio buttons show.
 Mode mode(const survey::TaskPicture& picture);

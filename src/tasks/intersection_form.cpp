@@ -1,5 +1,7 @@
 #include "tasks/intersection_form.h"
 
+#include "tasks/intersection.h"
+
 #include <array>
 
 namespace tasks::intersection {
@@ -116,5 +118,11 @@ constexpr survey::Form forwardIntersectionForm{
 }  // namespace
 
 const survey::Form& form() { return forwardIntersectionForm; }
+
+const TaskEntry entry{
+    .form = form,
+    .chooser = {1, "Прямая и комбинированная засечка", 213},
+    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { intersection::compute(picture); },
+};
 
 }  // namespace tasks::intersection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "survey/form.h"
+#include "tasks/task_list.h"
 
 // The forward and combined intersection window TForm2 "Прямая и комбинированная засечки" as designed.
 namespace tasks::intersection {
@@ -33,5 +34,8 @@ inline constexpr std::string_view rowALetter = "Label6";
 inline constexpr std::string_view rowPLetter = "Label9";
 
 const survey::Form& form();
+
+// The task in the task list.
+extern const TaskEntry entry;
 
 }  // namespace tasks::intersection

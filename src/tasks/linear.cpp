@@ -8,48 +8,13 @@
 #include "survey/check_report.h"
 #include "survey/position_error.h"
 #include "survey/report_frame.h"
+#include "tasks/circle_intersection.h"
 #include "tasks/least_squares_block.h"
 #include "tasks/linear_form.h"
 #include "survey/report_lines.h"
 
 namespace tasks::linear {
 namespace {
-
-struct Station {
-    Real x;
-    Real y;
-};
-
-// The base between the origin and the other station of a pair, in kilometres, and the reciprocal of
-// its square.
-struct Base {
-    Station origin;
-    Station other;
-    Real kilometres;
-    Real k;
-};
-
-Base baseBetween(Station origin, Station other) {
-    const Real dx = origin.x - other.x;
-    const Real dy = origin.y - other.y;
-    const Real kilometres = std::sqrt(dx * dx + dy * dy) / 1000;
-    return {origin, other, kilometres, 1 / (kilometres * kilometres)};
-}
-
-// The intersection of the circle of radius toOrigin about the origin with the circle of radius toOther
-// about the other station that lies on the right of the direction from the other station to the origin.
-// The height over the base is taken from the absolute value of its square, so circles that do not meet
-// still give a point.
-Station intersectCircles(const Base& base, Real toOrigin, Real toOther) {
-    const Real originKm = toOrigin / 1000;
-    const Real otherKm = toOther / 1000;
-    // Foot of the perpendicular from P and height of P, as fractions of the base from the origin.
-    const Real mu = (originKm * originKm - otherKm * otherKm) * base.k / 2 + 0.5L;
-    const Real nu = std::sqrt(std::fabs(originKm * originKm * base.k - mu * mu));
-    const Real dx = base.origin.x - base.other.x;
-    const Real dy = base.origin.y - base.other.y;
-    return {base.origin.x - mu * dx - nu * dy, base.origin.y - mu * dy + nu * dx};
-}
 
 // Position error of a solution from its base and the two distances: g is 90 degrees less the angle
 // between the base and the longer distance; circles that do not meet make its sine exceed 1.
@@ -65,15 +30,6 @@ Real positionError(const survey::TaskPicture& picture, Real baseKm, Real distanc
 
 }  // namespace
 
-std::span<const survey::FieldDesign> listedFields() {
-    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
-    return listed;
-}
-
-survey::TaskPicture newPicture(std::string separator) {
-    return survey::TaskPicture(listedFields(), form().classLabel, std::move(separator));
-}
-
 void compute(survey::TaskPicture& picture) {
     picture.computation = "линейной засечки";
     // Solution 1: origin B, other station A; the fields read in the order the formulas first use them.
@@ -81,17 +37,17 @@ void compute(survey::TaskPicture& picture) {
     const Real xB = picture.number(fields::stationBX);
     const Real yA = picture.number(fields::stationAY);
     const Real yB = picture.number(fields::stationBY);
-    const Base baseAB = baseBetween({xB, yB}, {xA, yA});
+    const CircleBase baseAB = baseBetween({xB, yB}, {xA, yA});
     const Real dB = picture.number(fields::distanceB);
     const Real dA = picture.number(fields::distanceA);
-    const Station first = intersectCircles(baseAB, dB, dA);
+    const PlanePoint first = intersectCircles(baseAB, dB, dA);
 
     // Solution 2: origin C, other station B.
     const Real xC = picture.number(fields::stationCX);
     const Real yC = picture.number(fields::stationCY);
-    const Base baseBC = baseBetween({xC, yC}, {xB, yB});
+    const CircleBase baseBC = baseBetween({xC, yC}, {xB, yB});
     const Real dC = picture.number(fields::distanceC);
-    const Station second = intersectCircles(baseBC, dC, dB);
+    const PlanePoint second = intersectCircles(baseBC, dC, dB);
 
     // Differences: second solution minus first.
     const Real dX = second.x - first.x;

@@ -11,11 +11,6 @@
 // the one on the right of the directions A to B and B to C.
 namespace tasks::linear {
 
-// The fields in the order of the field list.
-std::span<const survey::FieldDesign> listedFields();
-
-survey::TaskPicture newPicture(std::string separator);
-
 // The Compute command: the check on the class label and the 17 report lines, or none.
 void compute(survey::TaskPicture& picture);
 

@@ -7,16 +7,12 @@
 #include <string_view>
 
 #include "survey/task_picture.h"
+#include "tasks/task_list.h"
 
 // Linear-angular intersection: the point P from two known stations A and B by the angles measured at the
 // stations and the distances measured from them, in three variants of what was measured. Every variant
 // fixes P by the polar fix from A and once more by its own second route.
 namespace tasks::linear_angular {
-
-// The fields in the order of the field list.
-std::span<const survey::FieldDesign> listedFields();
-
-survey::TaskPicture newPicture(std::string separator);
 
 enum class Variant {
     twoAnglesTwoDistances = 1,  // both angles and both distances; second fix: the polar fix from B
@@ -37,6 +33,14 @@ void computeTwoAnglesTwoDistances(survey::TaskPicture& picture);
 void computeTwoDistancesOneAngle(survey::TaskPicture& picture);
 void computeTwoAnglesOneDistance(survey::TaskPicture& picture);
 void compute(Variant variant, survey::TaskPicture& picture);
+
+// The variant that a window command computes (Button1, Button2, Button4 and their menu items) or shows (the
+// items of "Вид"); nothing for any other command.
+std::optional<Variant> variantComputedBy(survey::Command command);
+std::optional<Variant> variantShownBy(survey::Command command);
+
+// One whole run as the CLI does it: the computation of the variant that the choice "variant" names.
+void run(survey::TaskPicture& picture, const ChoiceValues& given);
 
 // Grid bearing from A to P, in degrees: the bearing of A to B decreased by the angle PAB, wrapped once
 // by 360 each way (P to the left of the line from A to B).

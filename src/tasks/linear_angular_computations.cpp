@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tasks/linear_angular.h"
+#include "tasks/circle_intersection.h"
 #include "survey/agreement_check.h"
 #include "survey/angles.h"
 #include "survey/check_report.h"
@@ -176,18 +177,12 @@ void computeTwoDistancesOneAngle(TaskPicture& picture) {
     const Real distanceA = picture.number(fields::distanceA);
     const Point fromA = polarFix(s.xA, s.yA, distanceA, directionAP);
 
-    // The circles of radius DA about A and DB about B, lengths in kilometres: K and L are the distances
-    // along the base and across it, as fractions of the base, of the intersection left of A to B.
-    const Real base = std::sqrt((s.xA - s.xB) * (s.xA - s.xB) + (s.yA - s.yB) * (s.yA - s.yB)) / 1000;
-    const Real q = 1 / (base * base);
-    const Real kmA = distanceA / 1000;
+    // The circles of radius DA about A and DB about B: the intersection left of A to B. The absolute value in it
+    // gives a point also when the circles do not meet; the check shows the misfit.
+    const CircleBase base = baseBetween({s.xA, s.yA}, {s.xB, s.yB});
     const Real distanceB = picture.number(fields::distanceB);
-    const Real kmB = distanceB / 1000;
-    const Real along = (kmA * kmA - kmB * kmB) * q / 2 + 0.5L;
-    // The absolute value gives a point also when the circles do not meet; the check shows the misfit.
-    const Real across = std::sqrt(std::fabs(kmA * kmA * q - along * along));
-    const Point byCircles{s.xA + along * (s.xB - s.xA) + across * (s.yB - s.yA),
-                          s.yA + along * (s.yB - s.yA) - across * (s.xB - s.xA)};
+    const PlanePoint crossing = intersectCircles(base, distanceA, distanceB);
+    const Point byCircles{crossing.x, crossing.y};
 
     const Real angleError = picture.number(fields::angleError);
     const Real distanceError = picture.number(fields::distanceError);

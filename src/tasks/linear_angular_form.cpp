@@ -1,5 +1,7 @@
 #include "tasks/linear_angular_form.h"
 
+#include "tasks/linear_angular.h"
+
 #include <array>
 
 namespace tasks::linear_angular {
@@ -131,5 +133,11 @@ constexpr survey::Form linearAngularIntersectionForm{
 }  // namespace
 
 const survey::Form& form() { return linearAngularIntersectionForm; }
+
+const TaskEntry entry{
+    .form = form,
+    .chooser = {4, "Линейно-угловая засечка", 157},
+    .run = linear_angular::run,
+};
 
 }  // namespace tasks::linear_angular

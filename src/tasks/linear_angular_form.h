@@ -1,6 +1,7 @@
 #pragma once
 
 #include "survey/form.h"
+#include "tasks/task_list.h"
 
 // The linear-angular intersection window TForm5 "Линейно-угловая засечка" as designed, with the controls
 // that only some of its three variants show.
@@ -29,5 +30,8 @@ inline constexpr survey::Place arcAtBCover{450, 70, 25, 21};
 inline constexpr survey::Place dbCover{468, 36, 25, 21};
 
 const survey::Form& form();
+
+// The task in the task list.
+extern const TaskEntry entry;
 
 }  // namespace tasks::linear_angular

@@ -1,5 +1,7 @@
 #include "tasks/linear_form.h"
 
+#include "tasks/linear.h"
+
 #include <array>
 
 namespace tasks::linear {
@@ -93,5 +95,11 @@ constexpr survey::Form linearIntersectionForm{
 }  // namespace
 
 const survey::Form& form() { return linearIntersectionForm; }
+
+const TaskEntry entry{
+    .form = form,
+    .chooser = {3, "Линейная засечка", 113},
+    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { linear::compute(picture); },
+};
 
 }  // namespace tasks::linear

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "survey/form.h"
+#include "tasks/task_list.h"
 
 // The linear intersection window TForm3 "Линейная засечка" as designed.
 namespace tasks::linear {
@@ -23,5 +24,8 @@ inline constexpr survey::Field distanceError{"Edit14"};
 }  // namespace fields
 
 const survey::Form& form();
+
+// The task in the task list.
+extern const TaskEntry entry;
 
 }  // namespace tasks::linear

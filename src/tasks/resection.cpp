@@ -40,15 +40,6 @@ Real positionError(const survey::TaskPicture& picture, Real k1, Real k2, Real k3
 
 }  // namespace
 
-std::span<const survey::FieldDesign> listedFields() {
-    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
-    return listed;
-}
-
-survey::TaskPicture newPicture(std::string separator) {
-    return survey::TaskPicture(listedFields(), form().classLabel, std::move(separator));
-}
-
 void compute(survey::TaskPicture& picture) {
     picture.computation = "обратной засечки";
     // Angles and their cotangents.

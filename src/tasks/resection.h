@@ -9,11 +9,6 @@
 // A, B, C, E, solved from A, B, C and again from B, C, E.
 namespace tasks::resection {
 
-// The fields in the order of the field list.
-std::span<const survey::FieldDesign> listedFields();
-
-survey::TaskPicture newPicture(std::string separator);
-
 // The Compute command: the check on the class label and the 18 report lines.
 void compute(survey::TaskPicture& picture);
 

@@ -1,5 +1,7 @@
 #include "tasks/resection_form.h"
 
+#include "tasks/resection.h"
+
 #include <array>
 
 namespace tasks::resection {
@@ -101,5 +103,11 @@ constexpr survey::Form resectionForm{
 }  // namespace
 
 const survey::Form& form() { return resectionForm; }
+
+const TaskEntry entry{
+    .form = form,
+    .chooser = {2, "Обратная засечка", 113},
+    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { resection::compute(picture); },
+};
 
 }  // namespace tasks::resection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "survey/form.h"
+#include "tasks/task_list.h"
 
 // The resection window TForm1 "Вычисление обратной засечки" as designed.
 namespace tasks::resection {
@@ -26,5 +27,8 @@ inline constexpr survey::Field angleError{"Edit17"};
 }  // namespace fields
 
 const survey::Form& form();
+
+// The task in the task list.
+extern const TaskEntry entry;
 
 }  // namespace tasks::resection

@@ -3,69 +3,47 @@
 #include <array>
 #include <stdexcept>
 
-#include "tasks/intersection.h"
-#include "tasks/intersection_form.h"
-#include "tasks/linear_angular.h"
-#include "tasks/linear_angular_form.h"
-#include "tasks/linear.h"
-#include "tasks/linear_form.h"
-#include "tasks/resection.h"
-#include "tasks/resection_form.h"
-#include "tasks/traverse_commands.h"
-#include "tasks/traverse_form.h"
+#include <algorithm>
+
+#include "tasks/each_task.h"
+
+// Every task's entry, declared where each_task.h names it.
+#define GEOTASKS_DECLARE_ENTRY(task) \
+    namespace tasks::task {          \
+    extern const TaskEntry entry;    \
+    }
+GEOTASKS_EACH_TASK(GEOTASKS_DECLARE_ENTRY)
+#undef GEOTASKS_DECLARE_ENTRY
 
 namespace tasks {
 namespace {
 
-void runLinearAngular(survey::TaskPicture& picture, const ChoiceValues& given) {
-    const survey::Choice& variant = linear_angular::form().choices.front();
-    const int number = std::stoi(chosenValue(variant, given));
-    linear_angular::compute(*linear_angular::variantNumbered(number), picture);
-}
-
-// Start, the adds, and Compute once a point has been added; a failure stops the run where it happens.
-void runTraverse(survey::TaskPicture& picture, const ChoiceValues& given) {
-    traverse::TraverseState state;
-    traverse::start(picture, state);
-    const survey::Choice& adds = *survey::findChoice(traverse::choices, "adds");
-    for (int add = std::stoi(chosenValue(adds, given)); add > 0; --add) traverse::addPoint(picture, state);
-    if (state.entered.sideCount >= 2) traverse::compute(picture, state);
-}
-
-const std::array<TaskEntry, 5> tasks{{
-    {.form = resection::form,
-     .fields = resection::listedFields,
-     .chooser = {2, "Обратная засечка", 113},
-     .compute = resection::compute,
-     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { resection::compute(picture); }},
-    {.form = intersection::form,
-     .fields = intersection::listedFields,
-     .chooser = {1, "Прямая и комбинированная засечка", 213},
-     .compute = intersection::compute,
-     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { intersection::compute(picture); }},
-    {.form = linear::form,
-     .fields = linear::listedFields,
-     .chooser = {3, "Линейная засечка", 113},
-     .compute = linear::compute,
-     .run = [](survey::TaskPicture& picture, const ChoiceValues&) { linear::compute(picture); }},
-    {.form = linear_angular::form,
-     .fields = linear_angular::listedFields,
-     .chooser = {4, "Линейно-угловая засечка", 157},
-     .run = runLinearAngular},
-    {.form = traverse::form,
-     .fields = traverse::listedFields,
-     .chooser = {5, "Полигонометрический ход", 161},
-     .hasClassLabel = false,
-     .run = runTraverse},
-}};
+#define GEOTASKS_ENTRY_ADDRESS(task) &task::entry,
+constexpr std::array entries{GEOTASKS_EACH_TASK(GEOTASKS_ENTRY_ADDRESS)};
+#undef GEOTASKS_ENTRY_ADDRESS
 
 }  // namespace
 
-std::span<const TaskEntry> taskList() { return tasks; }
+TaskRange taskList() { return TaskRange(std::span<const TaskEntry* const>(entries), Dereference{}); }
+
+std::size_t indexOf(const TaskEntry& task) {
+    const auto found = std::ranges::find(entries, &task);
+    if (found == entries.end()) throw std::logic_error("a task entry not in the task list");
+    return std::size_t(found - entries.begin());
+}
+
+std::span<const survey::FieldDesign> TaskEntry::fields() const {
+    static const auto lists = [] {
+        std::array<std::vector<survey::FieldDesign>, entries.size()> listed;
+        for (std::size_t at = 0; at < entries.size(); ++at) listed[at] = survey::listedFields(entries[at]->form());
+        return listed;
+    }();
+    return lists[indexOf(*this)];
+}
 
 const TaskEntry* findTask(std::string_view name) {
-    for (const TaskEntry& task : tasks)
-        if (task.name() == name) return &task;
+    for (const TaskEntry* task : entries)
+        if (task->name() == name) return task;
     return nullptr;
 }
 
@@ -95,6 +73,10 @@ survey::TaskPicture newPicture(const TaskEntry& task, const ChoiceValues& given,
         for (const survey::ChoiceValue& offered : choice.values) picture.checked[offered.button] = offered.value == value;
     }
     return picture;
+}
+
+survey::TaskPicture newPicture(const TaskEntry& task, std::string separator) {
+    return newPicture(task, {}, std::move(separator));
 }
 
 std::string_view shownValue(const survey::Choice& choice, const survey::TaskPicture& picture) {

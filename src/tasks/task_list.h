@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,8 @@
 #include "survey/messages.h"
 #include "survey/task_picture.h"
 
-// The tasks of the program, one entry each: the windows, the chooser, the CLI, task files and batch runs
-// all go through this list.
+// The tasks of the program, one entry each: the chooser, the windows, the CLI, task files, batch runs and
+// plans all go through this list (tasks/each_task.h names its members).
 namespace tasks {
 
 // The values of a task's choices for one run, by choice name; a choice not given takes its designed value.
@@ -28,22 +29,28 @@ struct ChooserButton {
 
 struct TaskEntry {
     const survey::Form& (*form)();
-    std::span<const survey::FieldDesign> (*fields)();  // the form's fields in the order of the field list
     ChooserButton chooser;
     bool hasClassLabel = true;
-    // The window's Compute command; null where the window's commands are its own (the linear-angular
-    // variants, the traverse's stages).
-    void (*compute)(survey::TaskPicture&) = nullptr;
     // One whole run as the CLI does it, on a picture whose radio buttons show the chosen values.
     void (*run)(survey::TaskPicture&, const ChoiceValues&) = nullptr;
 
     // The task's name in the CLI and in task files ("resection"), as its form gives it.
     std::string_view name() const { return form().taskName; }
     std::span<const survey::Choice> choices() const { return form().choices; }
+    // The form's fields in the order of the field list.
+    std::span<const survey::FieldDesign> fields() const;
 };
 
+// The entries of tasks/each_task.h, seen as references.
+struct Dereference {
+    const TaskEntry& operator()(const TaskEntry* task) const { return *task; }
+};
+using TaskRange = std::ranges::transform_view<std::span<const TaskEntry* const>, Dereference>;
+
 // Every task, in the order of the CLI's usage text.
-std::span<const TaskEntry> taskList();
+TaskRange taskList();
+// The task's place in that order, from 0.
+std::size_t indexOf(const TaskEntry& task);
 
 // The task of that name; nothing when there is none.
 const TaskEntry* findTask(std::string_view name);
@@ -66,6 +73,8 @@ std::string chosenValue(const survey::Choice& choice, const ChoiceValues& given)
 // A fresh picture of the task's window: the sample texts, the class label's design caption, and the radio
 // buttons showing the chosen values. Throws BadChoiceValue, as chosenValue, for a bad value.
 survey::TaskPicture newPicture(const TaskEntry& task, const ChoiceValues& given, std::string separator);
+// The same with every choice at its designed value.
+survey::TaskPicture newPicture(const TaskEntry& task, std::string separator);
 
 // The value a choice shown by radio buttons has in a picture: that of its checked button.
 std::string_view shownValue(const survey::Choice& choice, const survey::TaskPicture& picture);

@@ -10,12 +10,6 @@
 // message boxes) and its traverse state. A command that stops on an error leaves the state as it was.
 namespace tasks::traverse {
 
-// The fields in the order of the field list.
-std::span<const survey::FieldDesign> listedFields();
-
-// A fresh window: the sample texts, an open traverse, 1:5000, АС-0.4.
-survey::TaskPicture newPicture(std::string separator);
-
 // Grid bearing, in degrees from 0 up to 360, of a line with coordinate differences dX, dY; dX = 0 is an
 // arithmetic fault (raised here, like any fault pending).
 Real gridBearing(Real dX, Real dY);

@@ -29,19 +29,6 @@ Directions givenDirections(const survey::TaskPicture& picture) {
     return directions;
 }
 
-std::span<const survey::FieldDesign> listedFields() {
-    static const std::vector<survey::FieldDesign> listed = survey::listedFields(form());
-    return listed;
-}
-
-survey::TaskPicture newPicture(std::string separator) {
-    survey::TaskPicture picture(listedFields(), "", std::move(separator));
-    for (survey::Field button : {openShape, error5000, networkAC04}) picture.checked[button] = true;
-    for (survey::Field button : {closedShape, error3000, error1000, networkAC1, networkAC2})
-        picture.checked[button] = false;
-    return picture;
-}
-
 Real gridBearing(Real dX, Real dY) {
     const Real r = survey::arctanDeg(dY / dX);
     survey::raisePendingArithmeticFault();

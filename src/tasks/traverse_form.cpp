@@ -1,5 +1,7 @@
 #include "tasks/traverse_form.h"
 
+#include "tasks/traverse_replay.h"
+
 #include <array>
 #include <deque>
 #include <string>
@@ -180,5 +182,12 @@ const survey::Form& form() {
     };
     return traverseForm;
 }
+
+const TaskEntry entry{
+    .form = form,
+    .chooser = {5, "Полигонометрический ход", 161},
+    .hasClassLabel = false,
+    .run = traverse::run,
+};
 
 }  // namespace tasks::traverse

@@ -6,6 +6,7 @@
 
 #include "survey/choice.h"
 #include "survey/form.h"
+#include "tasks/task_list.h"
 
 // The traverse window TForm6 "Полигонометрический ход" as designed: the class groups, the commands, the
 // known points and the end group, and between them the rows of the intermediate points.
@@ -67,5 +68,8 @@ inline constexpr std::string_view addButton = "Button2";
 inline constexpr std::string_view computeButton = "Button3";
 
 const survey::Form& form();
+
+// The task in the task list.
+extern const TaskEntry entry;
 
 }  // namespace tasks::traverse

@@ -16,6 +16,9 @@
 #include "task_windows/linear_window.h"
 #include "task_windows/resection_window.h"
 #include "task_windows/traverse_window.h"
+#include "tasks/linear_form.h"
+#include "tasks/resection_form.h"
+#include "tasks/traverse_form.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ TEST(TaskChooser, ChoosingTheSelectedButtonAgainBringsItsWindowBack) {
     app::WindowSet windows;
     windows.chooser().show();
     chooser(windows, 2)->click();
-    auto& resection = windows.resection();
+    auto& resection = windows.window<task_windows::ResectionWindow>(tasks::resection::entry);
     resection.setDecimalSeparator(QStringLiteral(","));
     typeInto(resection, QStringLiteral("Edit16"), QStringLiteral("Новая"));
     click(resection, QStringLiteral("Button1"));
@@ -112,7 +115,7 @@ TEST(TaskChooser, ChoosingTheWindowInFrontLeavesItAsItIs) {
     app::WindowSet windows;
     windows.chooser().show();
     chooser(windows, 5)->click();
-    auto& traverse = windows.traverse();
+    auto& traverse = windows.window<task_windows::TraverseWindow>(tasks::traverse::entry);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&traverse));
     traverse.setGeometry(traverse.geometry().adjusted(10, 20, 40, 30));
     const QRect geometry = traverse.geometry();
@@ -127,7 +130,7 @@ TEST(TaskChooser, ChoosingTheWindowInFrontLeavesItAsItIs) {
 TEST(TaskChooser, ChoosingAMinimisedWindowRestoresItAndMakesItActive) {
     app::WindowSet windows;
     windows.chooser().show();
-    auto& resection = windows.resection();
+    auto& resection = windows.window<task_windows::ResectionWindow>(tasks::resection::entry);
     for (const bool maximised : {false, true}) {
         SCOPED_TRACE(maximised ? "maximised" : "normal");
         chooser(windows, 2)->click();
@@ -136,7 +139,7 @@ TEST(TaskChooser, ChoosingAMinimisedWindowRestoresItAndMakesItActive) {
         resection.showMinimized();
         ASSERT_TRUE(resection.isMinimized());
         chooser(windows, 3)->click();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.linearIntersection()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.taskWindow(tasks::linear::entry)));
 
         chooser(windows, 2)->click();
         EXPECT_TRUE(resection.isVisible());
@@ -162,7 +165,7 @@ TEST(TaskChooser, ClosingTheMainWindowAsksForAnUnsavedTraverseFirst) {
     windows.chooser().show();
     QTest::mouseClick(chooser(windows, 2), Qt::LeftButton);
     QTest::mouseClick(chooser(windows, 5), Qt::LeftButton);
-    task_windows::TraverseWindow& traverse = windows.traverse();
+    task_windows::TraverseWindow& traverse = windows.window<task_windows::TraverseWindow>(tasks::traverse::entry);
     traverse.setDecimalSeparator(QStringLiteral(","));
     click(traverse, QStringLiteral("Button1"));
     click(traverse, QStringLiteral("Button2"));
@@ -172,14 +175,14 @@ TEST(TaskChooser, ClosingTheMainWindowAsksForAnUnsavedTraverseFirst) {
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(windows.chooser().isVisible());
     EXPECT_TRUE(traverse.isVisible());
-    EXPECT_TRUE(windows.resection().isVisible());
+    EXPECT_TRUE(windows.window<task_windows::ResectionWindow>(tasks::resection::entry).isVisible());
 
     dialogs.answer = true;
     EXPECT_TRUE(windows.chooser().close());
     EXPECT_EQ(dialogs.questions.size(), 2);
     EXPECT_FALSE(windows.chooser().isVisible());
     EXPECT_FALSE(traverse.isVisible());
-    EXPECT_FALSE(windows.resection().isVisible());
+    EXPECT_FALSE(windows.window<task_windows::ResectionWindow>(tasks::resection::entry).isVisible());
 }
 
 TEST(AboutWindow, HasItsLinesAndNoButton) {

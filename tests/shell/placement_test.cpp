@@ -10,6 +10,7 @@
 #include "shell/task_chooser.h"
 #include "window_test_support.h"
 #include "task_windows/intersection_window.h"
+#include "tasks/intersection_form.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(TaskWindowPlacement, WindowsOpenBesideTheChooserAndStayWhereTheUserPutsThem
 
     // The test screen (800 × 600) has no room for it on any side of the chooser: the chooser moves aside.
     button(windows, 1)->click();
-    auto& intersection = windows.forwardIntersection();
+    auto& intersection = windows.taskWindow(tasks::intersection::entry);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&intersection));
     EXPECT_NE(windows.chooser().frameGeometry().topLeft(), chooserFrame.topLeft());
     EXPECT_EQ(coveredArea(intersection.frameGeometry(), windows.chooser().frameGeometry()), 0);

@@ -8,6 +8,7 @@
 
 #include "tasks/intersection.h"
 #include "window_test_support.h"
+#include "tasks/intersection_form.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(IntersectionWindow, OpensInForwardModeWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Прямая и комбинированная засечки"));
-    for (const survey::FieldDesign& field : tasks::intersection::listedFields())
+    for (const survey::FieldDesign& field : tasks::intersection::entry.fields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
     EXPECT_TRUE(radio("RadioButton1")->isChecked());
     EXPECT_FALSE(radio("RadioButton2")->isChecked());

@@ -14,6 +14,7 @@
 #include "tasks/linear_angular.h"
 #include "task_windows/linear_angular_sketch.h"
 #include "window_test_support.h"
+#include "tasks/linear_angular_form.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int countPixels(const QImage& image, const std::function<bool(QColor)>& matches)
 
 TEST_F(LinearAngularWindow, OpensInTheFirstVariantWithTheSampleTexts) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейно-угловая засечка"));
-    for (const survey::FieldDesign& field : tasks::linear_angular::listedFields())
+    for (const survey::FieldDesign& field : tasks::linear_angular::entry.fields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample));
     expectVariantShown(1);
     EXPECT_TRUE(classLabel()->isHidden());

@@ -7,6 +7,7 @@
 
 #include "tasks/linear.h"
 #include "window_test_support.h"
+#include "tasks/linear_form.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(LinearWindow, OpensWithTheSampleTextsAndOneEmptyReportLine) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Линейная засечка"));
-    for (const survey::FieldDesign& field : tasks::linear::listedFields())
+    for (const survey::FieldDesign& field : tasks::linear::entry.fields())
         EXPECT_EQ(controlText(window, fromUtf8(field.control)), fromUtf8(field.sample)) << field.control;
     EXPECT_EQ(controlText(window, QStringLiteral("Label9")), QStringLiteral("Точность измерения расстояниz"));
     EXPECT_TRUE(classLabel()->isHidden());

@@ -7,6 +7,7 @@
 
 #include "tasks/resection.h"
 #include "window_test_support.h"
+#include "tasks/resection_form.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(ResectionWindow, OpensWithTheSampleTextsAndAHiddenClassLabel) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Вычисление обратной засечки"));
-    for (const survey::FieldDesign& field : tasks::resection::listedFields())
+    for (const survey::FieldDesign& field : tasks::resection::entry.fields())
         EXPECT_EQ(controlText(window, QString::fromUtf8(field.control.data(), qsizetype(field.control.size()))),
                   QString::fromUtf8(field.sample.data(), qsizetype(field.sample.size())));
     EXPECT_TRUE(classLabel()->isHidden());

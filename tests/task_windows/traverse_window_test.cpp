@@ -92,7 +92,7 @@ protected:
 
 TEST_F(TraverseWindow, OpensAsDesigned) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Полигонометрический ход"));
-    for (const survey::FieldDesign& field : tasks::traverse::listedFields())
+    for (const survey::FieldDesign& field : tasks::traverse::entry.fields())
         EXPECT_EQ(controlText(window, qt(field.control)), qt(field.sample)) << std::string(field.control);
     for (const char* name : {"RadioButton1", "RadioButton3", "RadioButton6"})
         EXPECT_TRUE(window.findChild<QRadioButton*>(QString::fromLatin1(name))->isChecked()) << name;

@@ -9,6 +9,7 @@
 
 #include "survey/command_runner.h"
 #include "survey/number_printing.h"
+#include "tasks/sample_pictures.h"
 #include "tasks/intersection.h"
 #include "tasks/linear_angular.h"
 #include "tasks/linear.h"
@@ -16,6 +17,10 @@
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
 #include "tasks/traverse_layout.h"
+#include "tasks/linear_form.h"
+#include "tasks/linear_angular_form.h"
+#include "tasks/resection_form.h"
+#include "tasks/task_list.h"
 
 namespace {
 
@@ -38,15 +43,15 @@ struct SampleTask {
 std::vector<SampleTask> sampleTasks() {
     namespace la = tasks::linear_angular;
     std::vector<SampleTask> all{
-        {"resection", [] { return tasks::resection::newPicture(","); }, tasks::resection::compute,
+        {"resection", [] { return tasks::newPicture(tasks::resection::entry, ","); }, tasks::resection::compute,
          {"danger_circle_abc", "danger_circle_bce"}},
-        {"forward", [] { return tasks::intersection::newPicture(",", tasks::intersection::Mode::forward); },
+        {"forward", [] { return testing_support::intersectionPicture(",", tasks::intersection::Mode::forward); },
          tasks::intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
-        {"combined", [] { return tasks::intersection::newPicture(",", tasks::intersection::Mode::combined); },
+        {"combined", [] { return testing_support::intersectionPicture(",", tasks::intersection::Mode::combined); },
          tasks::intersection::compute, {"intersection_angle_ab", "intersection_angle_bc"}},
-        {"linear", [] { return tasks::linear::newPicture(","); }, tasks::linear::compute,
+        {"linear", [] { return tasks::newPicture(tasks::linear::entry, ","); }, tasks::linear::compute,
          {"intersection_angle_ab", "intersection_angle_bc"}},
-        {"traverse", [] { return tasks::traverse::newPicture(","); },
+        {"traverse", [] { return tasks::newPicture(tasks::traverse::entry, ","); },
          [](survey::TaskPicture& picture) {
              tasks::traverse::TraverseState state;
              tasks::traverse::start(picture, state);
@@ -57,7 +62,7 @@ std::vector<SampleTask> sampleTasks() {
          {"angular_misclosure", "misclosure_x", "misclosure_y", "linear_misclosure", "perimeter", "relative_misclosure"}},
     };
     for (int variant = 1; variant <= 3; ++variant)
-        all.push_back({"linear-angular " + std::to_string(variant), [] { return la::newPicture(","); },
+        all.push_back({"linear-angular " + std::to_string(variant), [] { return tasks::newPicture(tasks::linear_angular::entry, ","); },
                        [variant](survey::TaskPicture& picture) { la::compute(*la::variantNumbered(variant), picture); },
                        {"intersection_angle"}});
     return all;
@@ -137,7 +142,7 @@ struct TraverseCase {
 
 survey::TaskPicture traversePicture(const TraverseCase& c) {
     using namespace tasks::traverse;
-    survey::TaskPicture picture = newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::traverse::entry, ",");
     picture.options.checks = true;
     const auto set = [&picture](std::string_view control, Real value) {
         picture.fields[std::string(control)] = survey::general(value, ",");

@@ -1,3 +1,4 @@
+#include "tasks/sample_pictures.h"
 #include "tasks/intersection.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ namespace {
 
 using tasks::intersection::compute;
 using tasks::intersection::Mode;
-using tasks::intersection::newPicture;
+survey::TaskPicture newPicture(std::string separator, tasks::intersection::Mode mode = tasks::intersection::Mode::forward) {
+    return testing_support::intersectionPicture(std::move(separator), mode);
+}
 
 // Runs the command as a window does; the error box's text, if it stopped.
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }

@@ -11,6 +11,7 @@
 #include "survey/dms_angles.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
+#include "tasks/sample_pictures.h"
 #include "tasks/intersection.h"
 #include "tasks/intersection_form.h"
 #include "tasks/linear_angular.h"
@@ -22,6 +23,7 @@
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
 #include "tasks/traverse_layout.h"
+#include "tasks/task_list.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ ExactTask exactResection() {
         e{6258417.4L, 7627814.6L}, p{6263841.53L, 7623411.17L};
     return {"resection",
             [=] {
-                survey::TaskPicture picture = tasks::resection::newPicture(",");
+                survey::TaskPicture picture = tasks::newPicture(tasks::resection::entry, ",");
                 set(picture, f::alpha, clockwise(p, a, b));
                 set(picture, f::beta, clockwise(p, b, c));
                 set(picture, f::gamma, clockwise(p, c, e));
@@ -90,7 +92,7 @@ ExactTask exactIntersection(tasks::intersection::Mode mode) {
     const bool combined = mode == tasks::intersection::Mode::combined;
     return {combined ? "combined" : "forward",
             [=] {
-                survey::TaskPicture picture = tasks::intersection::newPicture(",", mode);
+                survey::TaskPicture picture = testing_support::intersectionPicture(",", mode);
                 set(picture, f::rowAAngle, combined ? interior(p, a, b) : interior(a, b, p));
                 set(picture, f::beta, interior(b, a, p));
                 set(picture, f::gamma, interior(b, p, c));
@@ -105,7 +107,7 @@ ExactTask exactLinear() {
     const Point a{0, 0}, b{300, 400}, c{0, 800}, p{-120.5L, 410.25L};
     return {"linear",
             [=] {
-                survey::TaskPicture picture = tasks::linear::newPicture(",");
+                survey::TaskPicture picture = tasks::newPicture(tasks::linear::entry, ",");
                 for (auto [field, value] : {std::pair{f::stationAX, a.x}, {f::stationAY, a.y}, {f::stationBX, b.x},
                                             {f::stationBY, b.y}, {f::stationCX, c.x}, {f::stationCY, c.y}})
                     set(picture, field, value);
@@ -123,7 +125,7 @@ ExactTask exactLinearAngular(int variant) {
     const Point a{4850000, 8440000}, b{4850000, 8444000}, p{4853287.65L, 8441840.5L};
     return {"linear-angular " + std::to_string(variant),
             [=] {
-                survey::TaskPicture picture = la::newPicture(",");
+                survey::TaskPicture picture = tasks::newPicture(tasks::linear_angular::entry, ",");
                 set(picture, f::distanceA, distance(a, p));
                 set(picture, f::distanceB, distance(b, p));
                 set(picture, f::angleA, interior(a, p, b));
@@ -141,7 +143,7 @@ ExactTask exactTraverse(bool closed) {
     const Real h = 1000 * std::sqrt(3.0L) / 2;
     return {closed ? "closed traverse" : "open traverse",
             [=] {
-                survey::TaskPicture picture = newPicture(",");
+                survey::TaskPicture picture = tasks::newPicture(tasks::traverse::entry, ",");
                 picture.checked[std::string(openShape.name)] = !closed;
                 picture.checked[std::string(closedShape.name)] = closed;
                 set(picture, fields::startDirectionX, 0);
@@ -287,7 +289,7 @@ TEST(LeastSquaresInReports, AnAccuracyThatIsNotPositiveStopsOnItsFieldOnlyWithTh
 TEST(LeastSquaresInReports, AnUnfixablePointGivesTheReasonInsteadOfFigures) {
     namespace f = tasks::linear::fields;
     // The stations and the point on one line: the distances fix nothing across it.
-    survey::TaskPicture picture = tasks::linear::newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::linear::entry, ",");
     picture.options.leastSquares = true;
     for (auto [field, value] : {std::pair{f::stationAX, 0}, {f::stationAY, 0}, {f::stationBX, 300}, {f::stationBY, 0},
                                 {f::stationCX, 600}, {f::stationCY, 0}, {f::distanceA, 900}, {f::distanceB, 600},

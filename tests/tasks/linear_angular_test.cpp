@@ -12,11 +12,15 @@
 #include "survey/command_error.h"
 #include "survey/number_printing.h"
 #include "tasks/command_checks.h"
+#include "tasks/linear_angular_form.h"
+#include "tasks/task_list.h"
 
 namespace {
 
 using tasks::linear_angular::allVariants;
-using tasks::linear_angular::newPicture;
+survey::TaskPicture newPicture(std::string separator) {
+    return tasks::newPicture(tasks::linear_angular::entry, std::move(separator));
+}
 using tasks::linear_angular::numberOf;
 using tasks::linear_angular::Variant;
 using survey::TaskPicture;

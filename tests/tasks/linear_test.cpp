@@ -16,11 +16,15 @@
 #include "survey/command_runner.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
+#include "tasks/linear_form.h"
+#include "tasks/task_list.h"
 
 namespace {
 
 using tasks::linear::compute;
-using tasks::linear::newPicture;
+survey::TaskPicture newPicture(std::string separator) {
+    return tasks::newPicture(tasks::linear::entry, std::move(separator));
+}
 
 std::optional<std::string> run(survey::TaskPicture& picture) { return survey::runCommand(picture, compute); }
 

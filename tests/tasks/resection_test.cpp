@@ -4,11 +4,15 @@
 
 #include "survey/command_runner.h"
 #include "tasks/command_checks.h"
+#include "tasks/resection_form.h"
+#include "tasks/task_list.h"
 
 namespace {
 
 using tasks::resection::compute;
-using tasks::resection::newPicture;
+survey::TaskPicture newPicture(std::string separator) {
+    return tasks::newPicture(tasks::resection::entry, std::move(separator));
+}
 
 TEST(Resection, SampleReportLetterForLetter) {
     survey::TaskPicture picture = newPicture(",");

@@ -9,6 +9,7 @@
 #include "survey/command_runner.h"
 #include "survey/dms_angles.h"
 #include "survey/number_reading.h"
+#include "tasks/sample_pictures.h"
 #include "tasks/intersection.h"
 #include "tasks/intersection_form.h"
 #include "tasks/linear_angular.h"
@@ -16,6 +17,10 @@
 #include "tasks/resection.h"
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
+#include "tasks/linear_form.h"
+#include "tasks/linear_angular_form.h"
+#include "tasks/resection_form.h"
+#include "tasks/task_list.h"
 
 namespace {
 
@@ -139,14 +144,14 @@ TEST(Result, EveryFixRecordsTheFiguresItsReportPrints) {
     };
     const auto variant = [](lai::Variant v) { return [v](survey::TaskPicture& p) { lai::compute(v, p); }; };
     const std::vector<Case> cases{
-        {"resection", [] { return tasks::resection::newPicture(","); }, tasks::resection::compute, 7},
-        {"forward", [] { return fi::newPicture(",", fi::Mode::forward); }, fi::compute, 7},
-        {"combined", [] { return fi::newPicture(",", fi::Mode::combined); }, fi::compute, 8},
-        {"linear", [] { return tasks::linear::newPicture(","); }, tasks::linear::compute,
+        {"resection", [] { return tasks::newPicture(tasks::resection::entry, ","); }, tasks::resection::compute, 7},
+        {"forward", [] { return testing_support::intersectionPicture(",", fi::Mode::forward); }, fi::compute, 7},
+        {"combined", [] { return testing_support::intersectionPicture(",", fi::Mode::combined); }, fi::compute, 8},
+        {"linear", [] { return tasks::newPicture(tasks::linear::entry, ","); }, tasks::linear::compute,
          7},
-        {"linear-angular 1", [] { return lai::newPicture(","); }, variant(lai::Variant::twoAnglesTwoDistances), 7},
-        {"linear-angular 2", [] { return lai::newPicture(","); }, variant(lai::Variant::twoDistancesOneAngle), 7},
-        {"linear-angular 3", [] { return lai::newPicture(","); }, variant(lai::Variant::twoAnglesOneDistance), 7},
+        {"linear-angular 1", [] { return tasks::newPicture(tasks::linear_angular::entry, ","); }, variant(lai::Variant::twoAnglesTwoDistances), 7},
+        {"linear-angular 2", [] { return tasks::newPicture(tasks::linear_angular::entry, ","); }, variant(lai::Variant::twoDistancesOneAngle), 7},
+        {"linear-angular 3", [] { return tasks::newPicture(tasks::linear_angular::entry, ","); }, variant(lai::Variant::twoAnglesOneDistance), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +178,7 @@ TEST(Result, EveryFixRecordsTheFiguresItsReportPrints) {
 TEST(Result, CombinedModeGivesTheDerivedStationAngles) {
     namespace fi = tasks::intersection;
     for (const survey::AngleFormat angles : {survey::AngleFormat::degrees, survey::AngleFormat::dms}) {
-        survey::TaskPicture picture = fi::newPicture(",", fi::Mode::combined);
+        survey::TaskPicture picture = testing_support::intersectionPicture(",", fi::Mode::combined);
         picture.options.angles = angles;
         ASSERT_EQ(survey::runCommand(picture, fi::compute), std::nullopt);
         const Figures figures = figuresOf(picture.result);
@@ -203,7 +208,7 @@ TEST(Result, TheTraverseRecordsTheFiguresItsReportPrints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        survey::TaskPicture picture = tr::newPicture(",");
+        survey::TaskPicture picture = tasks::newPicture(tasks::traverse::entry, ",");
         picture.options.checks = true;
         picture.options.angles = c.angles;
         if (c.closed) {
@@ -254,7 +259,7 @@ TEST(Result, TheTraverseRecordsTheFiguresItsReportPrints) {
 // Start and adds compute nothing; the figures come with Compute.
 TEST(Result, TraverseCommandsBeforeComputeRecordNothing) {
     namespace tr = tasks::traverse;
-    survey::TaskPicture picture = tr::newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::traverse::entry, ",");
     tr::TraverseState state;
     ASSERT_EQ(survey::runCommand(picture, [&](survey::TaskPicture& p) { tr::start(p, state); }), std::nullopt);
     ASSERT_EQ(survey::runCommand(picture, [&](survey::TaskPicture& p) { tr::addPoint(p, state); }), std::nullopt);

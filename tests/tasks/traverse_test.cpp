@@ -16,6 +16,7 @@
 #include "tasks/traverse_layout.h"
 #include "tasks/traverse_limits.h"
 #include "tasks/traverse_sample_report.h"
+#include "tasks/task_list.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Lines = std::vector<std::string>;
 
 // One traverse window: its picture and its state, with the commands run as the window runs them.
 struct Window {
-    survey::TaskPicture picture = newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::traverse::entry, ",");
     TraverseState state;
 
     std::optional<std::string> run(void (*command)(survey::TaskPicture&, TraverseState&)) {

@@ -11,6 +11,7 @@
 #include "tasks/linear_form.h"
 #include "tasks/resection.h"
 #include "tasks/resection_form.h"
+#include "tasks/task_list.h"
 
 // Fixes whose two solutions are sound but one of whose position errors cannot be formed: with the least-squares
 // option off the command stops on the fault as it always has; with it on the error is printed as not
@@ -34,7 +35,7 @@ void fill(survey::TaskPicture& picture, const std::vector<std::pair<survey::Fiel
 // triangle. Angles 30°29′33″, 38°30′31″, 10°29′57″ with σ 6″.
 survey::TaskPicture textbookResection() {
     namespace f = tasks::resection::fields;
-    survey::TaskPicture picture = tasks::resection::newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::resection::entry, ",");
     fill(picture, {{f::stationAX, "1458,615"}, {f::stationAY, "1303,599"}, {f::stationBX, "1310,468"},
                    {f::stationBY, "1636,436"}, {f::stationCX, "888,362"}, {f::stationCY, "1503,395"},
                    {f::stationEX, "785,061"}, {f::stationEY, "1506,262"},
@@ -47,7 +48,7 @@ survey::TaskPicture textbookResection() {
 // solution is taken on the base all the same, but the angle of its position error has a sine above 1.
 survey::TaskPicture missingCircles() {
     namespace f = tasks::linear::fields;
-    survey::TaskPicture picture = tasks::linear::newPicture(",");
+    survey::TaskPicture picture = tasks::newPicture(tasks::linear::entry, ",");
     fill(picture, {{f::stationAX, "0"}, {f::stationAY, "0"}, {f::stationBX, "100"}, {f::stationBY, "0"},
                    {f::stationCX, "50"}, {f::stationCY, "100"}, {f::distanceA, "50"}, {f::distanceB, "49,99"},
                    {f::distanceC, "100"}, {f::distanceError, "0,01"}});
