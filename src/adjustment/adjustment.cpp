@@ -6,7 +6,7 @@
 
 #include "adjustment/normal_equations.h"
 #include "adjustment/observation_equations.h"
-#include "survey/fault_flags_kept.h"
+#include "numeric/fault_flags_kept.h"
 
 namespace adjustment {
 namespace {
@@ -206,7 +206,7 @@ AdjustmentOutcome adjustChecked(const Network& network) {
 AdjustmentOutcome adjust(const Network& network) {
     // Rounding and the checks on degenerate figures raise flags that say nothing to the caller: the
     // outcome itself reports every failure.
-    const survey::FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     return adjustChecked(network);
 }
 

@@ -7,7 +7,7 @@
 
 #include "survey/angles.h"
 #include "survey/extended_math.h"
-#include "survey/fault_flags_kept.h"
+#include "numeric/fault_flags_kept.h"
 #include "survey/number_reading.h"
 #include "survey/number_printing.h"
 
@@ -137,7 +137,7 @@ Real angularMisclosureLimit(int angleCount, int relativeError) {
 
 std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount, Real misclosureX,
                                   Real misclosureY, Real perimeter, int relativeError) {
-    const FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     const Real linear = hypotL(misclosureX, misclosureY);
     // A linear misclosure that prints as 0,000 is a closed traverse: its relative misclosure is 0.
     const bool closes = asPrinted(CheckUnit::metres, linear, AngleFormat::degrees) == 0;
@@ -163,7 +163,7 @@ std::vector<Check> traverseChecks(Real angularMisclosureDegrees, int angleCount,
 
 Check dangerCircleCheck(std::string name, std::string stations, PlanePoint point, PlanePoint first,
                         PlanePoint second, PlanePoint third) {
-    const FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     // Worked relative to the first station, so that the squares of large coordinates do not cancel.
     const PlanePoint b = minus(second, first);
     const PlanePoint c = minus(third, first);
@@ -195,20 +195,20 @@ Check intersectionAngleCheck(std::string name, std::string caption, Real degrees
 }
 
 Real angleAt(PlanePoint point, PlanePoint first, PlanePoint second) {
-    const FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     const PlanePoint u = minus(first, point);
     const PlanePoint v = minus(second, point);
     return atan2Deg(std::fabs(cross(u, v)), u.x * v.x + u.y * v.y);
 }
 
 void judgeAsPrinted(std::vector<Check>& checks, AngleFormat angles) {
-    const FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     for (Check& check : checks) check.ok = passesAsPrinted(check, angles);
 }
 
 std::vector<std::string> checkLines(const std::vector<Check>& checks, std::string_view separator,
                                     AngleFormat angles) {
-    const FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     std::vector<std::string> lines{"Контроль невязок и геометрии"};
     for (const Check& check : checks) {
         std::string line = check.caption + "= ";

@@ -14,7 +14,7 @@
 
 #include "survey/arithmetic_faults.h"
 #include "survey/command_error.h"
-#include "survey/fault_flags_kept.h"
+#include "numeric/fault_flags_kept.h"
 
 namespace survey {
 namespace {
@@ -193,7 +193,7 @@ std::optional<Real> parseNumber(std::string_view text, std::string_view separato
     normalised += std::to_string(significand.pointPosition);
 
     // The conversion's own rounding flags are no fault of the command.
-    const FaultFlagsKept flagsKept;
+    const numeric::FaultFlagsKept flagsKept;
     errno = 0;
     const Real value = strtoldNeutral(normalised);
     if (errno == ERANGE && std::isinf(value)) return std::nullopt;

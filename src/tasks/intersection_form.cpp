@@ -1,8 +1,9 @@
 #include "tasks/intersection_form.h"
 
-#include "tasks/intersection.h"
-
 #include <array>
+
+#include "tasks/intersection.h"
+#include "tasks/task_file_menu.h"
 
 namespace tasks::intersection {
 namespace {
@@ -69,12 +70,8 @@ constexpr std::array controls{
     Control{"Memo1", report, {0, 200, 453, 133}, "\n", {}, 0, 16},
 };
 
-constexpr std::array fileMenu{
-    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
-    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
-    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
-    MenuItem{"ShowPlan", "П&лан...", showPlan},
-    MenuItem{"TaskFilesEnd"},
+// The form's own items of "Файл", as designed.
+constexpr std::array designedFileMenu{
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -84,6 +81,7 @@ constexpr std::array fileMenu{
     MenuItem{"N8"},
     MenuItem{"N9", "В&ыход", closeWindow},
 };
+constexpr std::array fileMenu = fileMenuOf(designedFileMenu);
 
 // Each station's name field with its X and Y fields.
 constexpr std::array stations{

@@ -4,7 +4,7 @@
 
 #include "adjustment/double_math.h"
 #include "survey/command_error.h"
-#include "survey/fault_flags_kept.h"
+#include "numeric/fault_flags_kept.h"
 #include "survey/number_printing.h"
 
 namespace tasks {
@@ -161,7 +161,7 @@ void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
                      const std::function<survey::NetworkPlan()>& makePlan, StartComparison comparison) {
     if (!picture.options.leastSquares) {
         if (!picture.keepsPlan) return;
-        const survey::FaultFlagsKept kept;
+        const numeric::FaultFlagsKept kept;
         try {
             picture.plan = makePlan();
         } catch (const survey::CommandError&) {
@@ -170,7 +170,7 @@ void addLeastSquares(survey::ReportLines& report, survey::TaskPicture& picture,
         return;
     }
     survey::NetworkPlan plan = makePlan();
-    const survey::FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     adjustment::AdjustmentOutcome outcome = adjustment::adjust(plan.network);
     for (std::string& line :
          leastSquaresLines(outcome, plan.network, picture.separator, picture.options.angles, comparison))

@@ -1,8 +1,9 @@
 #include "tasks/linear_angular_form.h"
 
-#include "tasks/linear_angular.h"
-
 #include <array>
+
+#include "tasks/linear_angular.h"
+#include "tasks/task_file_menu.h"
 
 namespace tasks::linear_angular {
 namespace {
@@ -71,12 +72,8 @@ constexpr std::array controls{
     Control{"Memo1", report, {0, 152, 509, 181}, "\n", {}, 0, 14, {}, survey::scrollBar},
 };
 
-constexpr std::array fileMenu{
-    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
-    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
-    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
-    MenuItem{"ShowPlan", "П&лан...", showPlan},
-    MenuItem{"TaskFilesEnd"},
+// The form's own items of "Файл", as designed.
+constexpr std::array designedFileMenu{
     MenuItem{"N2", "&Сохранить как... ", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -88,6 +85,7 @@ constexpr std::array fileMenu{
     MenuItem{"N8"},
     MenuItem{"N9", "В&ыход", closeWindow},
 };
+constexpr std::array fileMenu = fileMenuOf(designedFileMenu);
 
 constexpr std::array viewMenu{
     MenuItem{"N15", "Два угла и два &расстояния", showVariant1},

@@ -1,8 +1,9 @@
 #include "tasks/linear_form.h"
 
-#include "tasks/linear.h"
-
 #include <array>
+
+#include "tasks/linear.h"
+#include "tasks/task_file_menu.h"
 
 namespace tasks::linear {
 namespace {
@@ -48,12 +49,8 @@ constexpr std::array controls{
     Control{"Memo1", report, {0, 156, 449, 189}, "\n", {}, 0, 15, {}, survey::scrollBar},
 };
 
-constexpr std::array fileMenu{
-    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
-    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
-    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
-    MenuItem{"ShowPlan", "П&лан...", showPlan},
-    MenuItem{"TaskFilesEnd"},
+// The form's own items of "Файл", as designed.
+constexpr std::array designedFileMenu{
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"N3", "С&охранить", saveReport},
     MenuItem{"N4"},
@@ -63,6 +60,7 @@ constexpr std::array fileMenu{
     MenuItem{"N8"},
     MenuItem{"N9", "В&ыход", closeWindow},
 };
+constexpr std::array fileMenu = fileMenuOf(designedFileMenu);
 
 // Each station's name field with its X and Y fields.
 constexpr std::array stations{

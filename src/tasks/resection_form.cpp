@@ -1,8 +1,9 @@
 #include "tasks/resection_form.h"
 
-#include "tasks/resection.h"
-
 #include <array>
+
+#include "tasks/resection.h"
+#include "tasks/task_file_menu.h"
 
 namespace tasks::resection {
 namespace {
@@ -60,12 +61,8 @@ constexpr std::array controls{
     Control{"Image1", picture, {412, 8, 105, 105}},
 };
 
-constexpr std::array fileMenu{
-    MenuItem{"OpenTask", "Открыть задачу...", openTask},
-    MenuItem{"SaveTask", "Сохранить задачу...", saveTask},
-    MenuItem{"PointCatalogue", "Каталог пунктов...", loadCatalogue},
-    MenuItem{"ShowPlan", "План...", showPlan},
-    MenuItem{"TaskFilesEnd"},
+// The form's own items of "Файл", as designed.
+constexpr std::array designedFileMenu{
     MenuItem{"N2", "Сохранить как...", saveReportAs},
     MenuItem{"N3", "Сохранить", saveReport},
     MenuItem{},
@@ -73,6 +70,7 @@ constexpr std::array fileMenu{
     MenuItem{},
     MenuItem{"N7", "Вычислить", compute},
 };
+constexpr std::array fileMenu = fileMenuOf(designedFileMenu);
 
 // Each station's name field with its X and Y fields.
 constexpr std::array stations{

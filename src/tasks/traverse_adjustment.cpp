@@ -8,7 +8,7 @@
 #include "survey/check_report.h"
 #include "survey/dms_angles.h"
 #include "survey/extended_math.h"
-#include "survey/fault_flags_kept.h"
+#include "numeric/fault_flags_kept.h"
 #include "survey/number_printing.h"
 #include "survey/number_reading.h"
 #include "survey/report_lines.h"
@@ -110,7 +110,7 @@ std::vector<std::string> reportLines(const survey::TaskPicture& picture, const s
 void recordResult(survey::Result& result, const Texts& texts, const Adjustment& computed,
                   const std::vector<Real>& adjustedAngles, const std::vector<Real>& bearings,
                   const std::vector<survey::PlanePoint>& points, int relativeError) {
-    const survey::FaultFlagsKept kept;
+    const numeric::FaultFlagsKept kept;
     result.reserve(16 + adjustedAngles.size() + bearings.size() + 4 * (computed.incrementsX.size() + points.size()));
     result.openArray("adjusted_angles");
     for (const Real angle : adjustedAngles) result.number({}, angle);

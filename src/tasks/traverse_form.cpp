@@ -1,13 +1,13 @@
 #include "tasks/traverse_form.h"
 
-#include "tasks/traverse_replay.h"
-
 #include <array>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "tasks/task_file_menu.h"
 #include "tasks/traverse_layout.h"
+#include "tasks/traverse_replay.h"
 
 namespace tasks::traverse {
 namespace {
@@ -106,17 +106,14 @@ constexpr std::array endGroupAndReport{
     Control{"ListBox8", list, {}},
 };
 
-constexpr std::array fileMenu{
-    MenuItem{"OpenTask", "Открыть &задачу...", openTask},
-    MenuItem{"SaveTask", "Сохранить за&дачу...", saveTask},
-    MenuItem{"PointCatalogue", "&Каталог пунктов...", loadCatalogue},
-    MenuItem{"ShowPlan", "П&лан...", showPlan},
-    MenuItem{"TaskFilesEnd"},
+// The form's own items of "Файл", as designed.
+constexpr std::array designedFileMenu{
     MenuItem{"N2", "&Сохранить как...", saveReportAs},
     MenuItem{"C1", "C&охранить", saveReport},  // Latin C
     MenuItem{"N3"},
     MenuItem{"N4", "&Печать", printReport},
 };
+constexpr std::array fileMenu = fileMenuOf(designedFileMenu);
 
 // Each station's name field with its X and Y fields.
 constexpr std::array stations{

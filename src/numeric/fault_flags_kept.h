@@ -2,7 +2,7 @@
 
 #include <cfenv>
 
-namespace survey {
+namespace numeric {
 
 // Keeps the floating-point status flags as they were on entry to a scope: arithmetic done there on
 // figures already formed (a ratio over a zero perimeter, a circle of infinite radius) leaves no fault
@@ -32,4 +32,4 @@ private:
 #endif
 };
 
-}  // namespace survey
+}  // namespace numeric
