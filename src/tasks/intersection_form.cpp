@@ -120,7 +120,7 @@ const survey::Form& form() { return forwardIntersectionForm; }
 const TaskEntry entry{
     .form = form,
     .chooser = {1, "Прямая и комбинированная засечка", 213},
-    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { intersection::compute(picture); },
+    .run = runCompute<intersection::compute>,
 };
 
 }  // namespace tasks::intersection

@@ -97,7 +97,7 @@ const survey::Form& form() { return linearIntersectionForm; }
 const TaskEntry entry{
     .form = form,
     .chooser = {3, "Линейная засечка", 113},
-    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { linear::compute(picture); },
+    .run = runCompute<linear::compute>,
 };
 
 }  // namespace tasks::linear

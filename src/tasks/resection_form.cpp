@@ -105,7 +105,7 @@ const survey::Form& form() { return resectionForm; }
 const TaskEntry entry{
     .form = form,
     .chooser = {2, "Обратная засечка", 113},
-    .run = [](survey::TaskPicture& picture, const ChoiceValues&) { resection::compute(picture); },
+    .run = runCompute<resection::compute>,
 };
 
 }  // namespace tasks::resection

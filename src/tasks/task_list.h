@@ -47,6 +47,12 @@ struct Dereference {
 };
 using TaskRange = std::ranges::transform_view<std::span<const TaskEntry* const>, Dereference>;
 
+// The run of a task whose one command is its Compute, whatever the choices.
+template <void (*compute)(survey::TaskPicture&)>
+void runCompute(survey::TaskPicture& picture, const ChoiceValues&) {
+    compute(picture);
+}
+
 // Every task, in the order of the CLI's usage text.
 TaskRange taskList();
 // The task's place in that order, from 0.
