@@ -30,8 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GEOTASKS_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps adds the packages of the libraries the programs link: Qt SVG (libqt6svg6) among them, which
-# geotasks-plot paints SVG plans with (scripts/check-package.sh checks that it is there).
+# dpkg-shlibdeps adds the packages of the libraries the programs link. Qt SVG is not among them: the programs
+# write SVG plans themselves (scripts/check-package.sh checks that the package does not depend on it).
 # The windows were laid out for Liberation Sans; other sans serif faces work too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 

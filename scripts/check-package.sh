@@ -66,8 +66,8 @@ if [ -x build/geotasks-cli ]; then
   build/geotasks-cli resection --separator=, | cmp - "$scratch/resection.txt"
 fi
 
-check "the package depends on Qt SVG and keeps geotasks-plot out of PATH"
-dpkg-query -W -f='${Depends}' geotasks | tr ',' '\n' | grep -q '^ *libqt6svg6\b'
+check "the package needs no Qt SVG and keeps geotasks-plot out of PATH"
+[ -z "$(dpkg-query -W -f='${Depends}' geotasks | tr ',' '\n' | grep '^ *libqt6svg6\b' || true)" ]
 [ -x /usr/libexec/geotasks/geotasks-plot ]
 [ ! -e /usr/bin/geotasks-plot ]
 

@@ -5,6 +5,7 @@
 # cross-building for Windows, making its zip and installer and trying them under Wine need.
 set -euo pipefail
 
+# Qt SVG only for the tests, which render the program's SVG plans with it.
 packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-svg-dev

@@ -97,6 +97,31 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+bool writeAllAndSync(int descriptor, std::string_view bytes) {
+    return writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+}
+
+// Writes over the file itself, for a folder where no new file may be made: the file keeps its inode, and with
+// it its permission bits, owner and links. Only the regular file that was looked at is written: one put in its
+// place meanwhile is refused, and a pipe is not waited on (O_NONBLOCK).
+std::optional<FileWriteFailure> writeInPlace(const std::string& target, const struct stat& existing,
+                                             std::string_view bytes) {
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return systemFailure(errno);
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
+        opened.st_ino != existing.st_ino) {
+        ::close(descriptor);
+        return FileWriteFailure{FileWriteFailure::Kind::notRegular};
+    }
+    const bool written = ::ftruncate(descriptor, 0) == 0 && writeAllAndSync(descriptor, bytes);
+    int error = errno;
+    const bool closed = ::close(descriptor) == 0;
+    if (written && closed) return std::nullopt;
+    if (written) error = errno;
+    return systemFailure(error);
+}
+
 }  // namespace
 
 std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -112,9 +137,10 @@ std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std
 
     int error = 0;
     TemporaryFile file = newFileBeside(target, error);
+    if (file.descriptor < 0 && error == EACCES && exists) return writeInPlace(target, existing, bytes);
     if (file.descriptor < 0) return systemFailure(error);
-    const bool written = (!exists || keepModeAndOwner(file.descriptor, existing)) && writeAll(file.descriptor, bytes) &&
-                         ::fsync(file.descriptor) == 0;
+    const bool written =
+        (!exists || keepModeAndOwner(file.descriptor, existing)) && writeAllAndSync(file.descriptor, bytes);
     error = errno;
     const bool closed = ::close(file.descriptor) == 0;
     if (written && !closed) error = errno;

@@ -11,7 +11,8 @@
 #include "formats/wide_path.h"
 
 // Windows. The new file is written beside the old one and flushed to the disk; ReplaceFileW then gives it the
-// old file's name, attributes and access rights, or MoveFileExW its new name.
+// old file's name, attributes and access rights, or MoveFileExW its new name. Where the folder's access rights
+// forbid a new file, a file that may be written is written in place.
 namespace formats {
 namespace {
 
@@ -125,6 +126,21 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// Writes over the file itself, for a folder where no new file may be made: the file keeps its attributes and
+// access rights. Only a file on a disk is written (not a device or a pipe put in its place meanwhile).
+std::optional<FileWriteFailure> writeInPlace(const std::wstring& target, std::string_view bytes) {
+    Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return systemFailure(::GetLastError());
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) return FileWriteFailure{FileWriteFailure::Kind::notRegular};
+    const bool written = ::SetEndOfFile(file.get()) && writeAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
+    DWORD error = ::GetLastError();
+    const bool closed = file.close();
+    if (written && closed) return std::nullopt;
+    if (written) error = ::GetLastError();
+    return systemFailure(error);
+}
+
 // Gives the written file the target's name. A file that is there is replaced by ReplaceFileW, which keeps its
 // attributes and access rights; a new name (or one whose file went away meanwhile) is taken by MoveFileExW,
 // which returns once the move is on the disk.
@@ -154,6 +170,8 @@ std::optional<FileWriteFailure> writeFileAtomically(const std::string& path, std
 
     DWORD error = ERROR_FILE_NOT_FOUND;
     TemporaryFile temporary = newFileBeside(target, error);
+    if (temporary.handle == INVALID_HANDLE_VALUE && error == ERROR_ACCESS_DENIED && found.exists)
+        return writeInPlace(target, bytes);
     if (temporary.handle == INVALID_HANDLE_VALUE) return systemFailure(error);
     Handle file(temporary.handle);
     const bool written = writeAll(file.get(), bytes) && ::FlushFileBuffers(file.get());

@@ -11,10 +11,6 @@
 #include "plot/plan_painting.h"
 #include "plot/svg_paint_device.h"
 
-#ifdef GEOTASKS_QT_SVG
-#include <QSvgGenerator>
-#endif
-
 namespace plot {
 namespace {
 
@@ -52,7 +48,7 @@ QByteArray pdfBytes(const plan::PlanSheet& sheet) {
     return buffer.data();
 }
 
-QByteArray ownSvgBytes(const plan::PlanSheet& sheet) {
+QByteArray svgBytes(const plan::PlanSheet& sheet) {
     SvgPaintDevice drawing(QSizeF(sheet.layout.width, sheet.layout.height), documentTitle(sheet), documentDescription);
     {
         QPainter painter(&drawing);
@@ -60,33 +56,6 @@ QByteArray ownSvgBytes(const plan::PlanSheet& sheet) {
     }
     return drawing.document();
 }
-
-#ifdef GEOTASKS_QT_SVG
-// The SVG's nominal resolution: ten units to the millimetre, so that a sheet of whole millimetres has a
-// whole number of units.
-constexpr int svgResolution = 254;
-
-QByteArray svgBytes(const plan::PlanSheet& sheet) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(svgResolution);
-    generator.setSize(QSize(int(std::lround(sheet.layout.width * svgResolution / millimetresPerInch)),
-                            int(std::lround(sheet.layout.height * svgResolution / millimetresPerInch))));
-    // The drawing's units are the sheet's millimetres.
-    generator.setViewBox(QRectF(0, 0, sheet.layout.width, sheet.layout.height));
-    generator.setTitle(documentTitle(sheet));
-    generator.setDescription(documentDescription);
-    {
-        QPainter painter(&generator);
-        paintSheet(painter, sheet);
-    }
-    return buffer.data();
-}
-#else
-QByteArray svgBytes(const plan::PlanSheet& sheet) { return ownSvgBytes(sheet); }
-#endif
 
 QByteArray pngBytes(const plan::PlanSheet& sheet, int dotsPerInch) {
     if (dotsPerInch <= 0) return {};

@@ -9,11 +9,9 @@ namespace plot {
 
 // Vector PDF: one page of the sheet's paper and orientation, the drawing at its map scale.
 QByteArray pdfBytes(const plan::PlanSheet& sheet);
-// Vector SVG of the same drawing, sized in millimetres as the sheet: written by Qt SVG where the program is
-// built with it, by ownSvgBytes otherwise.
+// Vector SVG of the same drawing, sized in millimetres as the sheet, written by the program's own SVG paint
+// device (svg_paint_device.h): the same bytes on every system.
 QByteArray svgBytes(const plan::PlanSheet& sheet);
-// The SVG as the program's own writer writes it, with or without Qt SVG.
-QByteArray ownSvgBytes(const plan::PlanSheet& sheet);
 // PNG of the sheet at the given resolution.
 QByteArray pngBytes(const plan::PlanSheet& sheet, int dotsPerInch);
 

@@ -1,22 +1,15 @@
 #include "shell/report_file.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <cerrno>
 #include <unordered_map>
 
 #include "formats/atomic_file.h"
 #include "formats/file_messages.h"
 #include "formats/windows_1251.h"
+#include "shell/system_path.h"
 
 namespace shell {
 namespace {
@@ -35,23 +28,6 @@ std::optional<char> windows1251Byte(QStringView character) {
     if (decoder.hasError() || decoded != character) return std::nullopt;
     return encoded.front();
 }
-
-#ifndef _WIN32
-// Gives the new file the permission bits, owner and group of the file it replaces. The owner is set
-// before the bits, as a change of owner clears the set-user-ID and set-group-ID bits. A process that may
-// not give the file away keeps at least the group where it may; otherwise the file is the saver's, as a
-// new file would be.
-void keepModeAndOwner(int descriptor, const struct stat& replaced) {
-    struct stat written {};
-    if (fstat(descriptor, &written) != 0) return;
-    // Written in place: the file is the one it replaces.
-    if (written.st_dev == replaced.st_dev && written.st_ino == replaced.st_ino) return;
-    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
-        [[maybe_unused]] const int groupKept = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
-    }
-    fchmod(descriptor, replaced.st_mode & 07777);
-}
-#endif
 
 }  // namespace
 
@@ -98,37 +74,10 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
         formats::fileNotWritten(shownPath.toStdString(), formats::writeFailureInRussian(*failure)));
 }
 
-#ifdef _WIN32
-// The program's own atomic writer, whose Windows half refuses folders, devices and read-only files and says why a
-// write failed, which QSaveFile does not tell there.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    return formats::writeFileAtomically(QFileInfo(path).absoluteFilePath().toStdString(),
+    return formats::writeFileAtomically(systemPath(QFileInfo(path).absoluteFilePath()),
                                         std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
-#else
-std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    struct stat existing {};
-    const bool exists = stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
-    if (exists) {
-        // Only a regular file is replaced: a device, a pipe, a socket or a folder of that name stays.
-        if (S_ISDIR(existing.st_mode)) return WriteFailure{WriteFailure::Kind::folder};
-        if (!S_ISREG(existing.st_mode)) return WriteFailure{WriteFailure::Kind::notRegular};
-        // A file that nobody may write is not replaced behind the user's back, even where the system
-        // would let the process write it anyway.
-        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !target.isWritable())
-            return WriteFailure{WriteFailure::Kind::readOnly};
-    }
-    QSaveFile file(target.absoluteFilePath());
-    file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return WriteFailure{WriteFailure::Kind::system, errno};
-    if (exists) keepModeAndOwner(file.handle(), existing);
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.commit()) return WriteFailure{WriteFailure::Kind::system, errno};
-    return std::nullopt;
-}
-#endif
 
 QString writeFailureReason(const WriteFailure& failure) {
     return QString::fromStdString(formats::writeFailureInRussian(failure));

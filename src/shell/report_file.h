@@ -31,7 +31,8 @@ std::optional<QString> writeReportFile(const QString& path, const QByteArray& by
 // Why a file was not written: the target is no regular file, nobody may write it, or the system said
 // no (errno; 0 where it gave no reason).
 using WriteFailure = formats::FileWriteFailure;
-// Writes a file as writeReportFile does; nothing when it was written.
+// Writes a file through the program's one writer, formats::writeFileAtomically, with the rules told of
+// writeReportFile; nothing when it was written.
 std::optional<WriteFailure> writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The reason in words for a message: "это папка", "нет прав на запись", ...
 QString writeFailureReason(const WriteFailure& failure);

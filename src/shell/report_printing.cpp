@@ -1,23 +1,28 @@
 #include "shell/report_printing.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+
+#include "shell/report_file.h"
 
 namespace shell {
 namespace {
 
 class PlainTextPage {
 public:
-    PlainTextPage(QPrinter& printer, QPainter& painter)
+    PlainTextPage(QPagedPaintDevice& printer, int resolution, QPainter& painter)
         : printer_(printer),
           painter_(painter),
           metrics_(painter.font(), &printer),
-          width_(printer.pageRect(QPrinter::DevicePixel).width()),
-          height_(printer.pageRect(QPrinter::DevicePixel).height()),
+          width_(printer.pageLayout().paintRectPixels(resolution).width()),
+          height_(printer.pageLayout().paintRectPixels(resolution).height()),
           lineHeight_(metrics_.height()),
           tabWidth_(8 * metrics_.averageCharWidth()) {}
 
@@ -67,7 +72,7 @@ private:
         piece.clear();
     }
 
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     QPainter& painter_;
     QFontMetricsF metrics_;
     qreal width_;
@@ -79,8 +84,8 @@ private:
 
 // Margins in whole device pixels, rounded up: the printable area starts on a pixel, and a margin rounded
 // down would come nearer the edge than it should.
-void keepPageMargins(QPrinter& printer) {
-    const qreal pointsPerPixel = 72.0 / printer.resolution();
+void keepPageMargins(QPagedPaintDevice& printer, int resolution) {
+    const qreal pointsPerPixel = 72.0 / resolution;
     const qreal smallest = smallestPageMargin / 25.4 * 72.0;
     const auto kept = [&](qreal points) {
         return std::ceil(std::max(points, smallest) / pointsPerPixel - 1e-6) * pointsPerPixel;
@@ -91,15 +96,38 @@ void keepPageMargins(QPrinter& printer) {
         QPageLayout::Point);
 }
 
+bool paintRows(QPagedPaintDevice& printer, int resolution, const QStringList& rows) {
+    keepPageMargins(printer, resolution);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    PlainTextPage page(printer, resolution, painter);
+    for (const QString& row : rows) page.printRow(row);
+    return painter.end();
+}
+
+// A PDF file chosen in the print dialog: the same pages painted in memory, then written by the program's one
+// file writer, as every file it writes.
+bool printToPdfFile(const QPrinter& printer, const QStringList& rows) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter file(&buffer);
+        file.setPdfVersion(printer.pdfVersion());
+        file.setResolution(printer.resolution());
+        file.setPageLayout(printer.pageLayout());
+        file.setTitle(printer.docName());
+        file.setCreator(printer.creator());
+        if (!paintRows(file, file.resolution(), rows)) return false;
+    }
+    return !writeFileAtomically(printer.outputFileName(), buffer.data());
+}
+
 }  // namespace
 
 bool printReportRows(QPrinter& printer, const QStringList& rows) {
-    keepPageMargins(printer);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    PlainTextPage page(printer, painter);
-    for (const QString& row : rows) page.printRow(row);
-    return painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToPdfFile(printer, rows);
+    return paintRows(printer, printer.resolution(), rows);
 }
 
 }  // namespace shell

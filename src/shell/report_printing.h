@@ -14,7 +14,9 @@ inline constexpr double smallestPageMargin = 10.0;
 // the left edge of the printable area, one line height apart; a row too wide for the page continues on
 // the next printed line, broken after the last character that fits; a tab advances to the next multiple
 // of eight average character widths; a new page begins when the next line would come closer to the
-// bottom than twice the line height. Returns false when the printer could not be started.
+// bottom than twice the line height. A PDF file chosen in the print dialog is written as every file the
+// program writes (report_file.h: replaced atomically, never over a device, a pipe or a read-only file).
+// Returns false when the printer could not be started or the file not written.
 bool printReportRows(QPrinter& printer, const QStringList& rows);
 
 }  // namespace shell

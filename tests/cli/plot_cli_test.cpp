@@ -254,6 +254,41 @@ TEST_F(PlotCli, ATargetThatCannotBeWrittenIsLeftAsItWas) {
     }
 }
 
+// In a folder where no new file may be made, a plan over a file that may be written is written in place; a new
+// name there is refused. Root may make files in any folder: the CLI then runs as the user nobody.
+TEST_F(PlotCli, APlanOverAWritableFileInAFolderThatForbidsNewFilesIsWrittenInPlace) {
+    if (testing_support::cliIsForeign()) GTEST_SKIP() << "a folder's permission bits do not stop Windows from writing";
+    const std::string asAnotherUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    if (runScript(asAnotherUser + "$CLI --version >/dev/null").exitCode != 0)
+        GTEST_SKIP() << "the user nobody cannot run the built CLI here";
+    for (const std::string kind : {"dxf", "svg"}) {
+        SCOPED_TRACE(kind);
+        const std::string path = inFolder("plan." + kind);
+        const std::string newPath = inFolder("new." + kind);
+        writeBytes(path, "old plan");
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+
+        CliResult result = runScript(asAnotherUser + "$CLI linear --separator=, '--plot=" + path + "' </dev/null >/dev/null");
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(isOfKind(bytesOf(path), kind));
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0666u);
+
+        result = runScript(asAnotherUser + "$CLI linear --separator=, '--plot=" + newPath + "' </dev/null >/dev/null");
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "geotasks-cli: cannot write " + newPath + ": Permission denied\n");
+        EXPECT_EQ(names(), std::vector<std::string>{"plan." + kind});
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        fs::remove(path);
+    }
+}
+
 // A write that fails half-way (here on a file size limit) leaves the old file and no temporary file.
 TEST_F(PlotCli, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
     if (testing_support::cliIsForeign()) GTEST_SKIP() << "a file-size limit (ulimit -f) is Linux's";

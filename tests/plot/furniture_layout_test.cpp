@@ -230,7 +230,7 @@ class FurnitureInFiles : public ::testing::TestWithParam<Medium> {};
 // and the inset's frame stands at its new place.
 TEST_P(FurnitureInFiles, StandsWhereTheLayoutPutIt) {
     if (GetParam() == Medium::pdf) SKIP_WITHOUT_PDF_TOOLS();
-    if ((GetParam() == Medium::svg || GetParam() == Medium::ownSvg) && !canRenderSvg)
+    if (GetParam() == Medium::svg && !canRenderSvg)
         GTEST_SKIP() << "built without Qt SVG, which would render the SVG";
     const plan::PlanSheet sheet = sheetOf(forwardExample, true, plot_samples::a4Landscape);
     const QImage picture = sheetPicture(sheet, GetParam());
@@ -252,7 +252,7 @@ TEST_P(FurnitureInFiles, StandsWhereTheLayoutPutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FurnitureInFiles,
-                         ::testing::Values(Medium::png, Medium::pdf, Medium::svg, Medium::ownSvg),
+                         ::testing::Values(Medium::png, Medium::pdf, Medium::svg),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace

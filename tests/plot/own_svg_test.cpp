@@ -57,7 +57,7 @@ TEST(OwnSvg, EscapesMarkupInTextsAndKeepsTheirLetters) {
     plan::PlanSheet sheet = plot_samples::resectionSheet();
     sheet.title.task = odd.toStdString();
     sheet.stations.at(0).name = odd.toStdString();
-    const QByteArray svg = plot::ownSvgBytes(sheet);
+    const QByteArray svg = plot::svgBytes(sheet);
 
     QXmlStreamReader reader(svg);
     QString title, allText;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Coordinates, OwnSvgNonFinite, ::testing::ValuesIn(nonFi
 // The numbers are written with a '.' and no group separators whatever the locale of the program and of C.
 TEST(OwnSvg, IsTheSameInEveryLocale) {
     const plan::PlanSheet sheet = plot_samples::traverseSheet();
-    const QByteArray inC = plot::ownSvgBytes(sheet);
+    const QByteArray inC = plot::svgBytes(sheet);
     EXPECT_TRUE(inC.contains("stroke-width=\"0.25\""));
 
     const QLocale programLocale;
@@ -132,7 +132,7 @@ TEST(OwnSvg, IsTheSameInEveryLocale) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Where the system has no Russian locale, the program's own locale is still Russian.
     std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    const QByteArray inRussian = plot::ownSvgBytes(sheet);
+    const QByteArray inRussian = plot::svgBytes(sheet);
     QLocale::setDefault(programLocale);
     std::setlocale(LC_ALL, cLocale.c_str());
 

@@ -83,20 +83,16 @@ class PlanFileFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PlanFileFormats, TheSvgIsTheSheetInMillimetresWithItsTexts) {
     const plan::PlanSheet sheet = traverseSheet(GetParam().format);
-    for (const SvgWriter& writer : svgWriters) {
-        SCOPED_TRACE(writer.name);
-        const SvgContent svg = readSvg(writer.bytes(sheet));
-        EXPECT_EQ(svg.width, GetParam().svgWidth);
-        EXPECT_EQ(svg.height, GetParam().svgHeight);
-        EXPECT_EQ(svg.viewBox, GetParam().viewBox);
-        EXPECT_EQ(svg.title, QStringLiteral("ТЕОДОЛИТНЫЙ ХОД"));
-        // A text mixing Cyrillic and Latin letters comes in one element for each run of a script.
-        const QString allText = svg.texts.join(QString());
-        for (const QString& text : sheetTexts(sheet))
-            EXPECT_TRUE(allText.contains(text)) << text.toStdString();
-        for (const plan::Mark& station : sheet.stations)
-            EXPECT_TRUE(svg.texts.contains(QString::fromStdString(station.name))) << station.name;
-    }
+    const SvgContent svg = readSvg(plot::svgBytes(sheet));
+    EXPECT_EQ(svg.width, GetParam().svgWidth);
+    EXPECT_EQ(svg.height, GetParam().svgHeight);
+    EXPECT_EQ(svg.viewBox, GetParam().viewBox);
+    EXPECT_EQ(svg.title, QStringLiteral("ТЕОДОЛИТНЫЙ ХОД"));
+    // A text mixing Cyrillic and Latin letters comes in one element for each run of a script.
+    const QString allText = svg.texts.join(QString());
+    for (const QString& text : sheetTexts(sheet)) EXPECT_TRUE(allText.contains(text)) << text.toStdString();
+    for (const plan::Mark& station : sheet.stations)
+        EXPECT_TRUE(svg.texts.contains(QString::fromStdString(station.name))) << station.name;
 }
 
 TEST_P(PlanFileFormats, ThePdfIsOnePageOfTheSheetsPaperWithItsTexts) {
@@ -145,7 +141,7 @@ class SheetMedia : public ::testing::TestWithParam<Medium> {};
 // millimetres.
 TEST_P(SheetMedia, DrawTheSheetToScale) {
     if (GetParam() == Medium::pdf) SKIP_WITHOUT_PDF_TOOLS();
-    if ((GetParam() == Medium::svg || GetParam() == Medium::ownSvg) && !canRenderSvg)
+    if (GetParam() == Medium::svg && !canRenderSvg)
         GTEST_SKIP() << "built without Qt SVG, which would render the SVG";
     const plan::PlanSheet sheet = resectionSheet();
     const QImage picture = sheetPicture(sheet, GetParam());
@@ -182,7 +178,7 @@ TEST_P(SheetMedia, DrawTheSheetToScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SheetMedia,
-                         ::testing::Values(Medium::png, Medium::pdf, Medium::svg, Medium::ownSvg),
+                         ::testing::Values(Medium::png, Medium::pdf, Medium::svg),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace

@@ -14,8 +14,6 @@
 namespace {
 
 using namespace plot_samples;
-using plot_test_support::SvgWriter;
-using plot_test_support::svgWriters;
 
 // The places an SVG file draws its lines, polygons, circles and ellipses at; its texts are left out, being
 // drawn under a scale.
@@ -61,8 +59,8 @@ plan::Ground farOff(const plan::PlanSheet& sheet) {
     return {sheet.centre.x + away, sheet.centre.y + away};
 }
 
-// The lines that run off the map are cut at its edge, not left to a clip (Qt SVG's files keep none), and a
-// mark off the map is left out with its name.
+// The lines that run off the map are cut at its edge, not left to a clip (a reader of the file may ignore
+// one), and a mark off the map is left out with its name.
 TEST(PlanPainting, NothingOfTheMapIsDrawnOffIt) {
     plan::PlanSheet sheet = traverseSheet();
     const plan::Ground inside = sheet.points.at(0).at;
@@ -79,17 +77,14 @@ TEST(PlanPainting, NothingOfTheMapIsDrawnOffIt) {
 
     const QRectF map = rectOf(sheet.layout.map).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
     const QRectF titleBlock = rectOf(sheet.layout.titleBlock).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
-    for (const SvgWriter& writer : svgWriters) {
-        SCOPED_TRACE(writer.name);
-        const QByteArray svg = writer.bytes(sheet);
-        const std::vector<QPointF> places = drawnPlaces(svg);
-        EXPECT_GT(places.size(), 100u);
-        for (const QPointF& place : places)
-            EXPECT_TRUE(map.contains(place) || titleBlock.contains(place)) << place.x() << ", " << place.y();
-        const QStringList texts = svgTexts(svg);
-        EXPECT_FALSE(texts.contains(QStringLiteral("Далеко")));
-        EXPECT_TRUE(texts.contains(QStringLiteral("Т1")));
-    }
+    const QByteArray svg = plot::svgBytes(sheet);
+    const std::vector<QPointF> places = drawnPlaces(svg);
+    EXPECT_GT(places.size(), 100u);
+    for (const QPointF& place : places)
+        EXPECT_TRUE(map.contains(place) || titleBlock.contains(place)) << place.x() << ", " << place.y();
+    const QStringList texts = svgTexts(svg);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Далеко")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Т1")));
 }
 
 struct UnusableCase {
@@ -152,13 +147,10 @@ TEST_P(UnusableNumbers, PaintTheRestOfTheSheet) {
     const QImage image = QImage::fromData(plot::pngBytes(sheet, 30), "PNG");
     EXPECT_EQ(image.width(), std::lround(sheet.layout.width / 25.4 * 30));
     EXPECT_FALSE(plot::pdfBytes(sheet).isEmpty());
-    for (const SvgWriter& writer : svgWriters) {
-        SCOPED_TRACE(writer.name);
-        const QByteArray svg = writer.bytes(sheet);
-        const QStringList texts = svgTexts(svg);
-        for (const QString& name : GetParam().names) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
-        EXPECT_EQ(plot_test_support::nonFiniteAttributes(svg), QStringList());
-    }
+    const QByteArray svg = plot::svgBytes(sheet);
+    const QStringList texts = svgTexts(svg);
+    for (const QString& name : GetParam().names) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+    EXPECT_EQ(plot_test_support::nonFiniteAttributes(svg), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, UnusableNumbers, ::testing::ValuesIn(unusableCases), testing_support::namedByWhat);

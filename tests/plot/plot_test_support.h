@@ -24,29 +24,20 @@
 // Running the poppler tools on a plan's files, and what a picture of a sheet shows, for the plot tests.
 namespace plot_test_support {
 
-// The ways a sheet is drawn to a file: the SVG as the program writes it (by Qt SVG where it has it) and as
-// its own writer does.
-enum class Medium { png, pdf, svg, ownSvg };
+// The kinds of file a sheet is drawn to.
+enum class Medium { png, pdf, svg };
 
 inline const char* nameOf(Medium medium) {
     switch (medium) {
     case Medium::png: return "Png";
     case Medium::pdf: return "Pdf";
     case Medium::svg: return "Svg";
-    case Medium::ownSvg: return "OwnSvg";
     }
     return "";
 }
 inline void PrintTo(Medium medium, std::ostream* out) { *out << nameOf(medium); }
 
 inline constexpr double dotsPerMillimetre = 10;
-
-// The two writers of SVG files, for the tests that hold for both.
-struct SvgWriter {
-    const char* name;
-    QByteArray (*bytes)(const plan::PlanSheet&);
-};
-inline const SvgWriter svgWriters[] = {{"svgBytes", plot::svgBytes}, {"ownSvgBytes", plot::ownSvgBytes}};
 
 // Qt SVG renders the SVG files where the tests are built with it (the Windows build has none).
 #ifdef GEOTASKS_TEST_QT_SVG
@@ -81,7 +72,7 @@ inline QByteArray toolOutput(const QString& program, const QStringList& argument
 }
 
 // The sheet at 10 dots to the millimetre as each file gives it: the PNG file, the PDF file rendered by
-// pdftoppm, and the SVG files rendered by Qt SVG (a null picture without Qt SVG).
+// pdftoppm, and the SVG file rendered by Qt SVG (a null picture without Qt SVG).
 inline QImage sheetPicture(const plan::PlanSheet& sheet, Medium medium) {
     switch (medium) {
     case Medium::png:
@@ -98,10 +89,9 @@ inline QImage sheetPicture(const plan::PlanSheet& sheet, Medium medium) {
                     QStringLiteral("-singlefile"), pdf, stem});
         return QImage(stem + QStringLiteral(".png"));
     }
-    case Medium::svg:
-    case Medium::ownSvg: {
+    case Medium::svg: {
 #ifdef GEOTASKS_TEST_QT_SVG
-        QSvgRenderer renderer(medium == Medium::svg ? plot::svgBytes(sheet) : plot::ownSvgBytes(sheet));
+        QSvgRenderer renderer(plot::svgBytes(sheet));
         QImage picture(int(std::lround(sheet.layout.width * dotsPerMillimetre)),
                        int(std::lround(sheet.layout.height * dotsPerMillimetre)), QImage::Format_RGB32);
         picture.fill(Qt::white);

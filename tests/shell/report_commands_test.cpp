@@ -1,3 +1,7 @@
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -196,6 +200,34 @@ TEST_F(ReportCommands, PrintingKeepsTenMillimetresFromThePapersEdges) {
     EXPECT_LE(all.bottom(), printed.page.height() - margin);
     // The wrapped row runs to near the right margin.
     EXPECT_GT(all.right(), printed.page.width() - 2 * margin);
+}
+
+// A PDF file chosen in the print dialog is written as a saved report is: a read-only file or a pipe is not
+// written over, even by root, and the print fails.
+TEST_F(ReportCommands, PrintingToAFileThatMayNotBeReplacedFails) {
+    click(window, QStringLiteral("Button1"));
+    const QString readOnly = inFolder(QStringLiteral("read-only.pdf"));
+    QFile file(readOnly);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    QStringList targets{readOnly};
+#ifndef _WIN32
+    const QString pipe = inFolder(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    targets.append(pipe);
+#endif
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs.errors.clear();
+        dialogs.nextPdfPath = target;
+        trigger(window, QStringLiteral("N4"));
+        EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Printing failed.")});
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(fileBytes(readOnly), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), targets.size());
 }
 
 TEST_F(ReportCommands, PrintingAnEmptyPanelMakesAnEmptyJob) {
