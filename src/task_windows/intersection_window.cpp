@@ -1,7 +1,5 @@
 #include "task_windows/intersection_window.h"
 
-#include "task_windows/new_task_window.h"
-
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -10,6 +8,7 @@
 #include "shell/sketch.h"
 #include "tasks/intersection.h"
 #include "tasks/intersection_form.h"
+#include "task_windows/new_task_window.h"
 
 namespace task_windows {
 namespace {

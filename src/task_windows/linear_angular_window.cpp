@@ -1,9 +1,8 @@
 #include "task_windows/linear_angular_window.h"
 
-#include "task_windows/new_task_window.h"
-
 #include "tasks/linear_angular_form.h"
 #include "task_windows/linear_angular_sketch.h"
+#include "task_windows/new_task_window.h"
 
 namespace task_windows {
 

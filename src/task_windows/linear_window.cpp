@@ -1,12 +1,11 @@
 #include "task_windows/linear_window.h"
 
-#include "task_windows/new_task_window.h"
-
 #include <QPainter>
 
 #include "shell/sketch.h"
 #include "tasks/linear.h"
 #include "tasks/linear_form.h"
+#include "task_windows/new_task_window.h"
 
 namespace task_windows {
 namespace {

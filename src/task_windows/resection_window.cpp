@@ -1,10 +1,9 @@
 #include "task_windows/resection_window.h"
 
-#include "task_windows/new_task_window.h"
-
 #include "tasks/resection.h"
 #include "tasks/resection_form.h"
 #include "task_windows/resection_sketch.h"
+#include "task_windows/new_task_window.h"
 
 namespace task_windows {
 

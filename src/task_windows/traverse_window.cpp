@@ -1,7 +1,5 @@
 #include "task_windows/traverse_window.h"
 
-#include "task_windows/new_task_window.h"
-
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "tasks/traverse_commands.h"
 #include "tasks/traverse_form.h"
 #include "tasks/traverse_replay.h"
+#include "task_windows/new_task_window.h"
 
 namespace task_windows {
 namespace {
