@@ -11,6 +11,8 @@
 #include "plan/plan_file_type.h"
 #include "survey/number_reading.h"
 #include "survey/option_table.h"
+#include "survey/option_values.h"
+#include "survey/option_words.h"
 
 namespace cli {
 namespace {
@@ -24,7 +26,6 @@ struct Argument {
     std::string_view synopsis;
     std::string_view usage;  // its lines, joined by '\n'; empty for none
     void (*apply)(Request& request, const std::string& value);
-    std::string_view task = {};  // the task it is for; empty for every task
 };
 
 // A character that is part of how numbers are written, or that cannot be seen, cannot separate the
@@ -44,41 +45,6 @@ void setSeparator(Request& request, const std::string& value) {
                          "параметр --separator не может быть цифрой, плюсом или минусом, буквой E или e, пробелом "
                          "или управляющим знаком");
     request.separator = value;
-}
-
-// A number of a traverse accuracy, written with a decimal point whatever the separator, that the check
-// accepts; nothing otherwise, or for a number beyond a double's range.
-std::optional<double> accuracyNumber(std::string_view text, bool (*accepted)(double)) {
-    const std::optional<Real> number = survey::parseNumber(text, ".");
-    if (!number || !accepted(static_cast<double>(*number))) return std::nullopt;
-    return static_cast<double>(*number);
-}
-
-void setSigmaAngle(Request& request, const std::string& value) {
-    const std::optional<double> seconds = accuracyNumber(value, survey::isPositiveSigma);
-    if (!seconds)
-        throw UsageError("--sigma-angle takes a positive number of seconds, not '" + value + "'",
-                         "параметр --sigma-angle может быть положительным числом секунд, а не " +
-                             survey::quoted(value));
-    request.options.traverseAccuracy.angleSeconds = *seconds;
-    request.sigmaAngleGiven = true;
-}
-
-// A,B or A alone, which leaves B its default.
-void setSigmaDistance(Request& request, const std::string& value) {
-    const std::size_t comma = value.find(',');
-    const std::optional<double> a = accuracyNumber(value.substr(0, comma), survey::isPositiveSigma);
-    const std::optional<double> b = comma == std::string::npos
-                                        ? std::optional(survey::TraverseAccuracy{}.distanceMillimetresPerKilometre)
-                                        : accuracyNumber(value.substr(comma + 1), survey::isSigmaPerKilometre);
-    if (!a || !b)
-        throw UsageError("--sigma-distance takes A or A,B in millimetres and millimetres per kilometre, A positive, "
-                         "B zero or positive, not '" + value + "'",
-                         "параметр --sigma-distance может быть A или A,B в миллиметрах и миллиметрах на километр, "
-                         "A положительное, B ноль или положительное, а не " + survey::quoted(value));
-    request.options.traverseAccuracy.distanceMillimetres = *a;
-    request.options.traverseAccuracy.distanceMillimetresPerKilometre = *b;
-    request.sigmaDistanceGiven = true;
 }
 
 std::string inAsciiUpperCase(std::string_view text) {
@@ -158,17 +124,6 @@ const std::array<Argument, 3> trailingArguments{{
     // Read only as the first argument.
     {"version", Takes::nothing, "--version", "print the version and exit", nullptr},
 }};
-// The arguments of one task, shown under its choices in the usage text.
-const std::array<Argument, 2> taskArguments{{
-    {"sigma-angle", Takes::value, "--sigma-angle=SEC",
-     "with --lsq: an angle's standard deviation in seconds (default 10)", setSigmaAngle, survey::traverseTask},
-    {"sigma-distance", Takes::value, "--sigma-distance=A[,B]",
-     "with --lsq: a leg's standard deviation A + B·S mm, S its length in kilometres (default\n"
-     "5,5: 5 mm + 5 mm/km; B is 5 when only A is given); A positive, B zero or positive;\n"
-     "both take numbers with a decimal point, whatever --separator says",
-     setSigmaDistance, survey::traverseTask},
-}};
-
 constexpr std::string_view usageEnding =
     "Output is UTF-8: a byte of a given text that is not part of a valid UTF-8 character is written as U+FFFD.\n"
     "Exit status: 0 the command completed, 1 it stopped on an error, 2 usage error or plan file not written,\n"
@@ -181,8 +136,6 @@ const Argument* findArgument(std::string_view name) {
         if (argument.name == name) return &argument;
     for (const Argument& argument : trailingArguments)
         if (argument.name == name && argument.apply != nullptr) return &argument;
-    for (const Argument& argument : taskArguments)
-        if (argument.name == name) return &argument;
     return nullptr;
 }
 
@@ -196,10 +149,30 @@ UsageError noFile(const std::string& flag) { return {flag + " takes a file", "п
 
 UsageError noTask() { return {"no task given", "задача не названа"}; }
 
-// The CLI's Russian words for a value the option does not take: "параметр --angles может быть degrees или dms".
-std::string badValueInRussian(const survey::ProgramOption& option) {
-    return "параметр --" + std::string(option.cliFlag) + " может быть " + std::string(option.cliOff) + " или " +
-           std::string(option.cliOn);
+UsageError usageError(const survey::Wording& said) { return {said.original, said.russian}; }
+
+// Sets the option (or its part) of the flag from the command line's --FLAG or --FLAG=VALUE; false, setting
+// nothing, where an on/off option takes no value and one is given, or the other way round.
+bool setOption(Request& request, const survey::ProgramOption& option, const survey::NumbersPart* part,
+               const std::string& flag, const std::optional<std::string>& value) {
+    if (!option.isFor(request.task->name()))
+        throw UsageError("--" + flag + " is for the " + std::string(option.task) + " task",
+                         "параметр --" + flag + " только для задачи " + std::string(option.task));
+    if (const survey::OnOff* onOff = option.onOff()) {
+        if (onOff->takesValue() != value.has_value()) return false;
+        const std::optional<bool> on = value ? survey::cliValue(*onOff, *value) : std::optional(true);
+        if (!on) throw usageError(survey::badCliValue(*onOff));
+        onOff->set(request.options, *on);
+    } else {
+        const survey::Numbers& numbers = *option.numbers();
+        const std::optional<std::vector<double>> given = survey::cliNumbers(numbers, *part, value.value_or(""));
+        if (!given) throw usageError(survey::badCliNumbers(*part, value.value_or("")));
+        std::vector<double> values = numbers.get(request.options);
+        std::ranges::copy(*given, values.begin() + std::ptrdiff_t(survey::firstNumberOf(numbers, *part)));
+        numbers.set(request.options, values);
+    }
+    request.optionsGiven.push_back(part != nullptr ? part->cliFlag : option.onOff()->cliFlag);
+    return true;
 }
 
 bool hasField(const tasks::TaskEntry& task, std::string_view control) {
@@ -253,10 +226,21 @@ void printArgument(std::ostream& out, const Argument& argument) {
     printRow(out, argument.synopsis, usage);
 }
 
-// A task's own arguments, under its choices: indented further, in a column that fits their synopses.
-void printTaskArguments(std::ostream& out, const tasks::TaskEntry& task) {
-    for (const Argument& argument : taskArguments)
-        if (argument.task == task.name()) printRow(out, argument.synopsis, argument.usage, 4, 24);
+// The usage rows of an option: its flag's, or those of its parts' flags.
+std::vector<std::pair<std::string, std::string_view>> usageRows(const survey::ProgramOption& option) {
+    if (const survey::OnOff* onOff = option.onOff())
+        return {{"--" + std::string(onOff->cliSynopsis.empty() ? onOff->cliFlag : onOff->cliSynopsis), onOff->cliUsage}};
+    std::vector<std::pair<std::string, std::string_view>> rows;
+    for (const survey::NumbersPart& part : option.numbers()->parts)
+        rows.emplace_back("--" + std::string(part.cliSynopsis), part.cliUsage);
+    return rows;
+}
+
+// A task's own options, under its choices: indented further, in a column that fits their synopses.
+void printTaskOptions(std::ostream& out, const tasks::TaskEntry& task) {
+    for (const survey::ProgramOption& option : survey::programOptions())
+        if (option.task == task.name())
+            for (const auto& [synopsis, usage] : usageRows(option)) printRow(out, synopsis, usage, 4, 24);
 }
 
 }  // namespace
@@ -270,9 +254,9 @@ const tasks::TaskEntry* namedTask(const std::vector<std::string>& arguments) {
 }
 
 survey::Messages messagesAsked(const std::vector<std::string>& arguments) {
-    const survey::ProgramOption& russian = *survey::findCliOption("russian-messages");
+    const std::string_view russian = survey::findCliOption("russian-messages")->onOff()->cliFlag;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--" + std::string(russian.cliFlag)) return survey::Messages::russian;
+        if (arguments[i] == "--" + std::string(russian)) return survey::Messages::russian;
         if (takesFile(arguments[i])) ++i;  // its file, whatever its name
     }
     return survey::Messages::original;
@@ -318,28 +302,20 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
             const std::optional<std::string> value =
                 equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
             const Argument* common = findArgument(name);
-            if (common != nullptr && !common->task.empty()) {
-                if (request.task->name() != common->task)
-                    throw UsageError("--" + name + " is for the " + std::string(common->task) + " task",
-                                     "параметр --" + name + " только для задачи " + std::string(common->task));
-                common->apply(request, value.value_or(""));
-            } else if (common != nullptr && common->takes == Takes::file && !value) {
+            const survey::NumbersPart* part = nullptr;
+            const survey::ProgramOption* option = survey::findCliOption(name, &part);
+            if (common != nullptr && common->takes == Takes::file && !value) {
                 if (i + 1 == arguments.size()) throw noFile(argument);
                 common->apply(request, arguments[++i]);
             } else if (common != nullptr && (common->takes == Takes::nothing) == !value) {
                 common->apply(request, value.value_or(""));
-            } else if (const survey::ProgramOption* option = survey::findCliOption(name);
-                       option != nullptr && option->takesValue() == value.has_value()) {
-                const std::optional<bool> on = value ? survey::cliValue(*option, *value) : std::optional(true);
-                if (!on) throw UsageError(survey::badOptionInEnglish(*option), badValueInRussian(*option));
-                option->set(request.options, *on);
-                request.optionsGiven.push_back(option->name);
-            } else if (const survey::Choice* choice = findChoiceOption(*request.task, name, value.has_value())) {
+            } else if (option == nullptr || !setOption(request, *option, part, name, value)) {
+                const survey::Choice* choice = findChoiceOption(*request.task, name, value.has_value());
+                if (choice == nullptr)
+                    throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name()),
+                                     "неизвестный параметр " + survey::quoted(argument) + " для задачи " +
+                                         std::string(request.task->name()));
                 request.choices[std::string(choice->name)] = value ? *value : std::string(choice->values[1].value);
-            } else {
-                throw UsageError("unknown option '" + argument + "' for task " + std::string(request.task->name()),
-                                 "неизвестный параметр " + survey::quoted(argument) + " для задачи " +
-                                     std::string(request.task->name()));
             }
             continue;
         }
@@ -375,17 +351,17 @@ void printUsage(std::ostream& out) {
              "fields not named keep the window's sample texts");
     for (const Argument& argument : leadingArguments) printArgument(out, argument);
     for (const survey::ProgramOption& option : survey::programOptions())
-        printRow(out, "--" + std::string(option.cliSynopsis.empty() ? option.cliFlag : option.cliSynopsis),
-                 option.cliUsage);
+        if (option.task.empty())
+            for (const auto& [synopsis, usage] : usageRows(option)) printRow(out, synopsis, usage);
     for (const Argument& argument : trailingArguments) printArgument(out, argument);
     for (const tasks::TaskEntry& task : tasks::taskList()) {
-        const bool ownArguments = std::ranges::any_of(
-            taskArguments, [&task](const Argument& argument) { return argument.task == task.name(); });
-        if (task.choices().empty() && !ownArguments) continue;
+        const bool ownOptions = std::ranges::any_of(
+            survey::programOptions(), [&task](const survey::ProgramOption& option) { return option.task == task.name(); });
+        if (task.choices().empty() && !ownOptions) continue;
         out << "  " << task.name() << ':';
         for (const survey::Choice& choice : task.choices()) out << "  " << survey::choiceUsage(choice);
         out << '\n';
-        printTaskArguments(out, task);
+        printTaskOptions(out, task);
     }
     out << usageEnding;
 }

@@ -32,13 +32,10 @@ struct Request {
     const tasks::TaskEntry* task = nullptr;
     // The task's choices given (a mode, a variant).
     tasks::ChoiceValues choices;
-    // The program-wide options, and the names of those the command line gave.
+    // The options of the option table, and the flags of those the command line gave (of an option with
+    // values, the flag of each part given); a task file's own are taken for the others.
     survey::TaskOptions options;
     std::vector<std::string_view> optionsGiven;
-    // Whether the command line gave the traverse's accuracy of an angle (--sigma-angle) and of a leg
-    // (--sigma-distance), which options.traverseAccuracy then holds; a task file's own is taken for the others.
-    bool sigmaAngleGiven = false;
-    bool sigmaDistanceGiven = false;
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
     std::optional<std::string> batch;

@@ -1,6 +1,5 @@
 #include "cli/cli_run.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -19,32 +18,21 @@
 #include "cli/task_file_run.h"
 #include "formats/utf8.h"
 #include "survey/command_runner.h"
-#include "survey/option_table.h"
+#include "survey/option_merge.h"
 
 namespace cli {
 namespace {
 
 using formats::validUtf8;
 
-// The file's choices and texts first; those of the command line override them. The file's texts are read
-// with the options it keeps (the angle format they were written in), unless the command line gives them;
-// so is the traverse's accuracy that the file keeps, an angle's and a leg's each.
+// The file's choices and texts first; those of the command line override them. The options are the
+// file's where a window opening it would take them, unless the command line gives them.
 void takeTaskFile(Request& request, TaskFileRun&& file) {
     for (auto& [name, value] : request.choices) file.choices.insert_or_assign(name, std::move(value));
     request.choices = std::move(file.choices);
     request.texts.insert(request.texts.begin(), file.texts.begin(), file.texts.end());
-    for (const survey::ProgramOption& option : survey::programOptions()) {
-        const bool given = std::ranges::find(request.optionsGiven, option.name) != request.optionsGiven.end();
-        if (!option.fileMember.empty() && !given) option.set(request.options, option.isOn(file.options));
-    }
-    if (const std::optional<survey::TraverseAccuracy>& kept = file.traverseAccuracy) {
-        survey::TraverseAccuracy& accuracy = request.options.traverseAccuracy;
-        if (!request.sigmaAngleGiven) accuracy.angleSeconds = kept->angleSeconds;
-        if (!request.sigmaDistanceGiven) {
-            accuracy.distanceMillimetres = kept->distanceMillimetres;
-            accuracy.distanceMillimetresPerKilometre = kept->distanceMillimetresPerKilometre;
-        }
-    }
+    request.options = survey::optionsWithTaskFile(request.options, request.optionsGiven, file.options,
+                                                  file.valuesKept, request.task->form());
 }
 
 int runBatchRequest(const Request& request, const std::string& separator, int in, std::ostream& out,

@@ -32,7 +32,7 @@ std::variant<TaskFileRun, std::string> readTaskFileRun(std::string_view text, co
                     .choices = {},
                     .texts = file.fields,
                     .options = file.options,
-                    .traverseAccuracy = file.traverseAccuracy};
+                    .valuesKept = file.valuesKept};
     for (const auto& [name, value] : file.choices) {
         const survey::Choice& choice = *survey::findChoice(task->choices(), name);
         if (!survey::offeredValue(choice, value)) return survey::badChoiceInRussian(choice, value);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,15 +11,15 @@
 
 namespace cli {
 
-// What a task file asks of a run: its task, the task's choices, the field texts in the file's order, the
-// program-wide options the file keeps (how its angle texts are written) and the traverse's accuracy when
-// the file keeps one.
+// What a task file asks of a run: its task, the task's choices, the field texts in the file's order, and
+// the options the file keeps (how its angle texts are written; the traverse's accuracy, among the options
+// with values it holds, by name).
 struct TaskFileRun {
     const tasks::TaskEntry* task = nullptr;
     tasks::ChoiceValues choices;
     std::vector<std::pair<std::string, std::string>> texts;
     survey::TaskOptions options;
-    std::optional<survey::TraverseAccuracy> traverseAccuracy = std::nullopt;
+    std::vector<std::string_view> valuesKept;
 };
 
 // Reads a task file's text for the given task, or for the task the file names when none is given.

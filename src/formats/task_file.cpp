@@ -7,6 +7,7 @@
 #include "formats/json_writer.h"
 #include "formats/utf8.h"
 #include "survey/option_table.h"
+#include "survey/option_words.h"
 
 namespace formats {
 namespace {
@@ -31,41 +32,44 @@ bool contains(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-constexpr std::string_view sigmaAngleMember = "sigma_angle";
-constexpr std::string_view sigmaDistanceMember = "sigma_distance";
-
-// A JSON number that the check accepts; nothing for another value, or a number beyond a double's range.
-std::optional<double> acceptedNumber(const JsonValue& value, bool (*accepted)(double)) {
+// A JSON number in the range; nothing for another value, or a number beyond a double's range.
+std::optional<double> numberInRange(const JsonValue& value, survey::NumberRange range) {
     const JsonNumber* number = value.number();
     if (number == nullptr) return std::nullopt;
     double read = 0;
     const char* end = number->text.data() + number->text.size();
     const auto [stop, error] = std::from_chars(number->text.data(), end, read);
-    if (error != std::errc() || stop != end || !accepted(read)) return std::nullopt;
+    if (error != std::errc() || stop != end || !range.holds(read)) return std::nullopt;
     return read;
 }
 
-// The traverse's accuracy: both members or neither; an error text for a value that is not an accuracy.
-std::variant<std::optional<survey::TraverseAccuracy>, std::string> readTraverseAccuracy(const JsonValue& root) {
-    const JsonValue* angle = root.member(sigmaAngleMember);
-    const JsonValue* distance = root.member(sigmaDistanceMember);
-    if (angle == nullptr && distance == nullptr) return std::nullopt;
-    if (angle == nullptr || distance == nullptr)
-        return "есть \"" + std::string(angle == nullptr ? sigmaDistanceMember : sigmaAngleMember) + "\", но нет \"" +
-               std::string(angle == nullptr ? sigmaAngleMember : sigmaDistanceMember) + "\"";
-    const std::optional<double> seconds = acceptedNumber(*angle, survey::isPositiveSigma);
-    if (!seconds) return "\"" + std::string(sigmaAngleMember) + "\" должен быть положительным числом секунд";
-    const JsonArray* parts = distance->array();
-    std::optional<double> a, b;
-    if (parts != nullptr && parts->size() == 2) {
-        a = acceptedNumber((*parts)[0], survey::isPositiveSigma);
-        b = acceptedNumber((*parts)[1], survey::isSigmaPerKilometre);
+// The numbers of an option's tuple, when the file holds its members: all of them or none; an error text
+// for a member that is missing or does not hold the numbers of its part.
+std::variant<std::optional<std::vector<double>>, std::string> readNumbers(const JsonValue& root,
+                                                                          const survey::Numbers& numbers) {
+    const survey::NumbersPart* present = nullptr;
+    const survey::NumbersPart* missing = nullptr;
+    for (const survey::NumbersPart& part : numbers.parts) {
+        const bool held = root.member(part.fileMember) != nullptr;
+        if (held && present == nullptr) present = &part;
+        if (!held && missing == nullptr) missing = &part;
     }
-    if (!a || !b)
-        return "\"" + std::string(sigmaDistanceMember) +
-               "\" должен быть парой чисел [a, b]: a в мм больше нуля, b в мм/км не меньше нуля";
-    return survey::TraverseAccuracy{
-        .angleSeconds = *seconds, .distanceMillimetres = *a, .distanceMillimetresPerKilometre = *b};
+    if (present == nullptr) return std::nullopt;
+    if (missing != nullptr) return survey::missingFileMember(present->fileMember, missing->fileMember);
+    std::vector<double> values;
+    for (const survey::NumbersPart& part : numbers.parts) {
+        const JsonValue& member = *root.member(part.fileMember);
+        const JsonArray* array = member.array();
+        const std::size_t first = values.size();
+        if (part.count > 1 && (array == nullptr || array->size() != part.count)) return survey::badFileMember(part);
+        for (std::size_t i = 0; i < part.count; ++i) {
+            const std::optional<double> number =
+                numberInRange(part.count > 1 ? (*array)[i] : member, numbers.numbers[first + i].range);
+            if (!number) return survey::badFileMember(part);
+            values.push_back(*number);
+        }
+    }
+    return values;
 }
 
 std::string numberText(double value) {
@@ -85,6 +89,10 @@ const std::string* TaskFile::choice(std::string_view name) const {
     for (const auto& [key, value] : choices)
         if (key == name) return &value;
     return nullptr;
+}
+
+bool TaskFile::keepsValues(std::string_view option) const {
+    return std::find(valuesKept.begin(), valuesKept.end(), option) != valuesKept.end();
 }
 
 std::string_view withoutByteOrderMark(std::string_view text) {
@@ -107,13 +115,22 @@ std::string taskFileText(const TaskFile& file, std::span<const survey::Choice> c
         text += quoted(file.fields[i].first) + ": " + quoted(file.fields[i].second);
     }
     text += file.fields.empty() ? "}" : "\n  }";
-    for (const survey::ProgramOption& option : survey::programOptions())
-        if (!option.fileMember.empty() && option.isOn(file.options))
-            text += ",\n  " + quoted(option.fileMember) + ": " + quoted(option.fileOn);
-    if (const std::optional<survey::TraverseAccuracy>& accuracy = file.traverseAccuracy) {
-        text += ",\n  " + quoted(sigmaAngleMember) + ": " + numberText(accuracy->angleSeconds);
-        text += ",\n  " + quoted(sigmaDistanceMember) + ": [" + numberText(accuracy->distanceMillimetres) + ", " +
-                numberText(accuracy->distanceMillimetresPerKilometre) + "]";
+    for (const survey::ProgramOption& option : survey::programOptions()) {
+        if (const survey::OnOff* onOff = option.onOff()) {
+            if (!onOff->fileMember.empty() && onOff->isOn(file.options))
+                text += ",\n  " + quoted(onOff->fileMember) + ": " + quoted(onOff->fileOn);
+            continue;
+        }
+        if (!file.keepsValues(option.name)) continue;
+        const survey::Numbers& numbers = *option.numbers();
+        const std::vector<double> values = numbers.get(file.options);
+        std::size_t first = 0;
+        for (const survey::NumbersPart& part : numbers.parts) {
+            std::string held;
+            for (std::size_t i = 0; i < part.count; ++i) held += (i == 0 ? "" : ", ") + numberText(values[first + i]);
+            text += ",\n  " + quoted(part.fileMember) + ": " + (part.count > 1 ? "[" + held + "]" : held);
+            first += part.count;
+        }
     }
     return text + "\n}\n";
 }
@@ -188,21 +205,25 @@ std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const Ta
         file.fields.emplace_back(control, *value.string());
     }
 
+    // An option of another task has no members in this task's file: any of the same name is an unknown
+    // one, passed over as any other.
     for (const survey::ProgramOption& option : survey::programOptions()) {
-        if (option.fileMember.empty()) continue;
-        const JsonValue* member = root.member(option.fileMember);
-        if (member == nullptr) continue;
-        const std::string* value = member->string();
-        if (value != nullptr && *value == option.fileOn) option.set(file.options, true);
-        else if (value == nullptr || *value != option.fileOff) return survey::badOptionInRussian(option);
-    }
-
-    // Only a traverse's file keeps the accuracy; in another task's file the members are unknown ones,
-    // passed over as any other.
-    if (shape.task == survey::traverseTask) {
-        auto accuracy = readTraverseAccuracy(root);
-        if (const std::string* error = std::get_if<std::string>(&accuracy)) return *error;
-        file.traverseAccuracy = std::get<std::optional<survey::TraverseAccuracy>>(accuracy);
+        if (!option.isFor(shape.task)) continue;
+        if (const survey::OnOff* onOff = option.onOff()) {
+            if (onOff->fileMember.empty()) continue;
+            const JsonValue* member = root.member(onOff->fileMember);
+            if (member == nullptr) continue;
+            const std::string* value = member->string();
+            if (value != nullptr && *value == onOff->fileOn) onOff->set(file.options, true);
+            else if (value == nullptr || *value != onOff->fileOff) return survey::badFileMember(*onOff);
+            continue;
+        }
+        auto numbers = readNumbers(root, *option.numbers());
+        if (const std::string* error = std::get_if<std::string>(&numbers)) return *error;
+        if (const auto& values = std::get<std::optional<std::vector<double>>>(numbers)) {
+            option.numbers()->set(file.options, *values);
+            file.valuesKept.push_back(option.name);
+        }
     }
     return file;
 }

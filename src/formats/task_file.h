@@ -25,19 +25,21 @@ struct TaskFile {
     std::string task;  // the CLI's task name, e.g. "resection"
     std::vector<std::pair<std::string, std::string>> choices;
     std::vector<std::pair<std::string, std::string>> fields;  // control name and text, in window order
-    // The program-wide options the file keeps (see survey::ProgramOption::fileMember); a member not in the
-    // file is the option off: a file without "angles" holds decimal degrees.
+    // The options of the option table the file keeps. An on/off option's member not in the file is the
+    // option off: a file without "angles" holds decimal degrees.
     survey::TaskOptions options;
-    // The accuracy of the traverse's measurements, which a traverse's file written with the least-squares
-    // option on keeps ("sigma_angle", "sigma_distance"); nothing where the file has none.
-    std::optional<survey::TraverseAccuracy> traverseAccuracy = std::nullopt;
+    // The options with values that the file holds, by name ("traverseAccuracy": a traverse's file written
+    // with the least-squares option on keeps "sigma_angle" and "sigma_distance").
+    std::vector<std::string_view> valuesKept = {};
 
     const std::string* choice(std::string_view name) const;
+    bool keepsValues(std::string_view option) const;
 };
 
 // The file's text: each choice as its kind writes it (a string, a whole number, true or false), and after
-// the fields the member of each kept program-wide option that is on ("angles": "dms"), then the traverse's
-// accuracy when the file has one ("sigma_angle": 10, "sigma_distance": [5, 5]).
+// the fields, in the order of the option table, the member of each on/off option that is on ("angles":
+// "dms") and the members of each option with values that the file keeps ("sigma_angle": 10,
+// "sigma_distance": [5, 5]).
 std::string taskFileText(const TaskFile& file, std::span<const survey::Choice> choices);
 
 // What a task window or the CLI accepts in a file for its task.
@@ -54,8 +56,8 @@ inline constexpr std::size_t longestFieldText = 32767;
 std::string_view withoutByteOrderMark(std::string_view text);
 
 // Reads a task file for the given task. The error text says what is wrong and where (the JSON line and
-// column, the member, the control). A UTF-8 byte-order mark before the text is skipped. The traverse's
-// accuracy is read from a traverse's file only.
+// column, the member, the control). A UTF-8 byte-order mark before the text is skipped. An option of one
+// task (the traverse's accuracy) is read from that task's file only.
 std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const TaskFileShape& shape);
 
 // Reads a task file for whichever task it names: `shapeOf` gives what a task this program knows accepts,

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "shell/placement.h"
+#include "shell/options_menu.h"
 #include "shell/program_options.h"
 #include "shell/qt_text.h"
 #include "shell/report_panel.h"
@@ -192,7 +193,7 @@ void FormWidgets::buildMenus() {
             connect(action, &QAction::triggered, this, [this, command = item.command] { perform_(command); });
         }
     }
-    if (!form_.menus.empty()) addOptionsMenu(&window_, window_.menuBar());
+    if (!form_.menus.empty()) addOptionsMenu(&window_, window_.menuBar(), form_.taskName);
 }
 
 // The controls with a tab position, in that order.

@@ -1,15 +1,15 @@
 #include "shell/program_options.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSettings>
 #include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "shell/qt_text.h"
+#include "survey/option_values.h"
 
 namespace shell {
 namespace {
-
-QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 const survey::ProgramOption& optionNamed(std::string_view name) {
     for (const survey::ProgramOption& option : survey::programOptions())
@@ -17,28 +17,35 @@ const survey::ProgramOption& optionNamed(std::string_view name) {
     throw std::logic_error("no program option " + std::string(name));
 }
 
-// Where the traverse's accuracy is remembered.
-const QString sigmaAngleKey = QStringLiteral("options/traverseSigmaAngle");
-const QString sigmaDistanceAKey = QStringLiteral("options/traverseSigmaDistanceA");
-const QString sigmaDistanceBKey = QStringLiteral("options/traverseSigmaDistanceB");
-
-// A remembered number that the check accepts; nothing for one missing, not a number or refused.
-std::optional<double> rememberedNumber(const QSettings& settings, const QString& key, bool (*accepted)(double)) {
+// A remembered number in the range; nothing for one missing, not a number or out of the range.
+std::optional<double> rememberedNumber(const QSettings& settings, std::string_view key, survey::NumberRange range) {
     bool isNumber = false;
-    const double value = settings.value(key).toDouble(&isNumber);
-    if (!isNumber || !accepted(value)) return std::nullopt;
+    const double value = settings.value(qtText(key)).toDouble(&isNumber);
+    if (!isNumber || !range.holds(value)) return std::nullopt;
     return value;
 }
 
-survey::TraverseAccuracy rememberedAccuracy(const QSettings& settings) {
-    const survey::TraverseAccuracy defaults;
-    const auto remembered = [&settings](const QString& key, bool (*accepted)(double), double otherwise) {
-        return rememberedNumber(settings, key, accepted).value_or(otherwise);
-    };
-    return {.angleSeconds = remembered(sigmaAngleKey, survey::isPositiveSigma, defaults.angleSeconds),
-            .distanceMillimetres = remembered(sigmaDistanceAKey, survey::isPositiveSigma, defaults.distanceMillimetres),
-            .distanceMillimetresPerKilometre = remembered(sigmaDistanceBKey, survey::isSigmaPerKilometre,
-                                                          defaults.distanceMillimetresPerKilometre)};
+void remembered(const QSettings& settings, const survey::ProgramOption& option, survey::TaskOptions& options) {
+    if (const survey::OnOff* onOff = option.onOff()) {
+        onOff->set(options, settings.value(qtText(onOff->settingsKey), false).toBool());
+        return;
+    }
+    const survey::Numbers& numbers = *option.numbers();
+    std::vector<double> values = survey::defaultNumbers(numbers);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = rememberedNumber(settings, numbers.numbers[i].settingsKey, numbers.numbers[i].range).value_or(values[i]);
+    numbers.set(options, values);
+}
+
+void remember(const survey::ProgramOption& option, const survey::TaskOptions& options) {
+    QSettings settings;
+    if (const survey::OnOff* onOff = option.onOff()) {
+        settings.setValue(qtText(onOff->settingsKey), onOff->isOn(options));
+        return;
+    }
+    const survey::Numbers& numbers = *option.numbers();
+    const std::vector<double> values = numbers.get(options);
+    for (std::size_t i = 0; i < values.size(); ++i) settings.setValue(qtText(numbers.numbers[i].settingsKey), values[i]);
 }
 
 }  // namespace
@@ -52,48 +59,37 @@ ProgramOptions::ProgramOptions() { reload(); }
 
 void ProgramOptions::reload() {
     const QSettings settings;
-    for (const survey::ProgramOption& option : survey::programOptions())
-        option.set(options_, settings.value(qtText(option.settingsKey), false).toBool());
-    options_.traverseAccuracy = rememberedAccuracy(settings);
+    for (const survey::ProgramOption& option : survey::programOptions()) remembered(settings, option, options_);
     emit changed();
+}
+
+bool ProgramOptions::take(const survey::ProgramOption& option, const survey::TaskOptions& options) {
+    if (survey::sameValue(option, options_, options)) return false;
+    survey::copyValue(option, options, options_);
+    remember(option, options_);
+    emit changed();
+    return true;
 }
 
 void ProgramOptions::set(const survey::ProgramOption& option, bool on) {
-    if (isOn(option) == on) return;
-    option.set(options_, on);
-    QSettings().setValue(qtText(option.settingsKey), on);
-    emit changed();
+    survey::TaskOptions options = options_;
+    option.onOff()->set(options, on);
+    take(option, options);
 }
 
-void ProgramOptions::setTraverseAccuracy(const survey::TraverseAccuracy& accuracy) {
-    if (options_.traverseAccuracy == accuracy) return;
-    options_.traverseAccuracy = accuracy;
-    QSettings settings;
-    settings.setValue(sigmaAngleKey, accuracy.angleSeconds);
-    settings.setValue(sigmaDistanceAKey, accuracy.distanceMillimetres);
-    settings.setValue(sigmaDistanceBKey, accuracy.distanceMillimetresPerKilometre);
-    emit changed();
+void ProgramOptions::setNumbers(const survey::ProgramOption& option, std::span<const double> values) {
+    survey::TaskOptions options = options_;
+    option.numbers()->set(options, values);
+    take(option, options);
 }
 
 void ProgramOptions::setChecks(bool on) { set(optionNamed("checks"), on); }
 void ProgramOptions::setDmsAngles(bool on) { set(optionNamed("dmsAngles"), on); }
 
-QMenu* addOptionsMenu(QWidget* window, QMenuBar* menuBar) {
-    ProgramOptions& options = ProgramOptions::instance();
-    QMenu* menu = menuBar->addMenu(QStringLiteral("Параметры"));
-    menu->setObjectName(QStringLiteral("optionsMenu"));
-    menu->menuAction()->setObjectName(QStringLiteral("optionsMenu"));
-    for (const survey::ProgramOption& option : survey::programOptions()) {
-        QAction* item = menu->addAction(qtText(option.menuCaption));
-        item->setObjectName(qtText(option.menuObjectName));
-        item->setCheckable(true);
-        item->setChecked(options.isOn(option));
-        QObject::connect(&options, &ProgramOptions::changed, item, [item, &option, &options] {
-            item->setChecked(options.isOn(option));
-        });
-        QObject::connect(item, &QAction::toggled, window, [&option, &options](bool on) { options.set(option, on); });
-    }
-    return menu;
+void ProgramOptions::setTraverseAccuracy(const survey::TraverseAccuracy& accuracy) {
+    survey::TaskOptions options = options_;
+    options.traverseAccuracy = accuracy;
+    take(optionNamed("traverseAccuracy"), options);
 }
 
 }  // namespace shell

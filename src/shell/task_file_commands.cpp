@@ -12,13 +12,15 @@
 #include "formats/bounded_file.h"
 #include "formats/file_messages.h"
 #include "shell/program_options.h"
+#include "survey/option_merge.h"
 #include "survey/option_table.h"
+#include "survey/option_values.h"
+#include "survey/option_words.h"
 #include "shell/qt_text.h"
 #include "shell/report_file.h"
 #include "shell/station_completion.h"
 #include "shell/system_path.h"
 #include "shell/task_window.h"
-#include "shell/traverse_accuracy_dialog.h"
 #include "shell/user_dialogs.h"
 
 namespace shell {
@@ -114,14 +116,15 @@ void TaskFileCommands::save(const QString& path) {
     file.choices = choices();
     for (std::string_view control : listedControls_)
         file.fields.emplace_back(std::string(control), window_.named<QLineEdit>(control)->text().toStdString());
-    // An option is recorded where the texts depend on it (the angle format: a form with angle fields).
+    // An option is recorded where the texts depend on it (the angle format: a form with angle fields), and
+    // only while the options use it (the traverse's accuracy, with the least-squares option on: a file
+    // written with that off is as it was before there was such an option).
     const survey::TaskOptions options = ProgramOptions::instance().taskOptions();
-    for (const survey::ProgramOption& option : survey::programOptions())
-        if (option.isKeptFor(form_)) option.set(file.options, option.isOn(options));
-    // The traverse's accuracy, which no field shows, is kept with what its adjustment is computed from; a
-    // file written with the least-squares option off is as it was before there was such an option.
-    if (form_.taskName == survey::traverseTask && options.leastSquares)
-        file.traverseAccuracy = options.traverseAccuracy;
+    for (const survey::ProgramOption& option : survey::programOptions()) {
+        if (!option.isKeptFor(form_) || (option.inUse != nullptr && !option.inUse(options))) continue;
+        survey::copyValue(option, options, file.options);
+        if (option.numbers() != nullptr) file.valuesKept.push_back(option.name);
+    }
     const QByteArray bytes = QByteArray::fromStdString(formats::taskFileText(file, form_.choices));
     if (const std::optional<WriteFailure> failure = writeFileAtomically(path, bytes)) {
         userDialogs().showError(&window_, taskNotSaved(path, writeFailureReason(*failure)));
@@ -138,8 +141,8 @@ void TaskFileCommands::chooseFileToOpen() {
 
 // The whole file is read and checked before the window changes: a field missing from it gets its
 // sample text, a choice missing from it the designed one. Only a regular file of a task file's size is
-// read: a device or a pipe would hold every window. The file's angle format becomes the program's, and so
-// does the traverse's accuracy where the file keeps one.
+// read: a device or a pipe would hold every window. The options the file keeps become the program's (see
+// survey::optionsWithTaskFile): its angle format, and the traverse's accuracy where the file holds one.
 void TaskFileCommands::open(const QString& path) {
     const auto bytes = formats::readBoundedFile(systemPath(path), formats::taskFileLimit);
     if (const auto* failure = std::get_if<formats::FileReadFailure>(&bytes)) {
@@ -161,9 +164,9 @@ void TaskFileCommands::open(const QString& path) {
             picture.checked[control.name] = (control.look & survey::checked) != 0;
     }
     for (const auto& [control, text] : file.fields) picture.fields[control] = text;
-    for (const survey::ProgramOption& option : survey::programOptions())
-        if (option.isKeptFor(form_)) option.set(picture.options, option.isOn(file.options));
-    if (file.traverseAccuracy) picture.options.traverseAccuracy = *file.traverseAccuracy;
+    const survey::TaskOptions opened =
+        survey::optionsWithTaskFile(picture.options, {}, file.options, file.valuesKept, form_);
+    picture.options = opened;
     auto choices = readChoices(file, picture);
     if (const std::string* error = std::get_if<std::string>(&choices)) {
         userDialogs().showError(&window_, taskNotOpened(path, *error));
@@ -184,18 +187,11 @@ void TaskFileCommands::open(const QString& path) {
     // The texts a catalogue name filled in are the file's now.
     stations_.forgetFills();
     path_ = path;
-    // The file's options become the program's, and the user is told.
+    // The options the file gave become the program's, and the user is told.
     for (const survey::ProgramOption& option : survey::programOptions()) {
-        const bool inFile = option.isOn(file.options);
-        if (!option.isKeptFor(form_) || ProgramOptions::instance().isOn(option) == inFile) continue;
-        ProgramOptions::instance().set(option, inFile);
-        userDialogs().showMessage(&window_, QString::fromStdString(survey::switchedByTaskFile(option, inFile)));
-    }
-    if (file.traverseAccuracy && *file.traverseAccuracy != ProgramOptions::instance().traverseAccuracy()) {
-        ProgramOptions::instance().setTraverseAccuracy(*file.traverseAccuracy);
-        userDialogs().showMessage(&window_, QStringLiteral("Точность измерений в ходе взята из файла задачи: %1.")
-                                                .arg(traverseAccuracyText(*file.traverseAccuracy,
-                                                                          window_.decimalSeparator())));
+        if (!ProgramOptions::instance().take(option, opened)) continue;
+        userDialogs().showMessage(&window_, QString::fromStdString(survey::saidOnOpening(
+                                                option, opened, window_.decimalSeparator().toStdString())));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "survey/dms_angles.h"
@@ -9,7 +8,8 @@
 namespace survey {
 
 // The a-priori accuracy of a traverse's measurements, which its window has no fields for: an angle's
-// standard deviation in seconds of arc, a leg's as a + b·S, in millimetres and millimetres per kilometre.
+// standard deviation in seconds of arc, a leg's as a + b·S, in millimetres and millimetres per kilometre
+// (the option table gives their ranges: positive, positive, zero or positive).
 struct TraverseAccuracy {
     double angleSeconds = 10;
     double distanceMillimetres = 5;
@@ -18,10 +18,6 @@ struct TraverseAccuracy {
     bool operator==(const TraverseAccuracy&) const = default;
 };
 
-// The values an accuracy may take, wherever it is given: the angle's and the leg's constant part a finite
-// positive number, the part per kilometre a finite number, zero or positive.
-inline bool isPositiveSigma(double value) { return value > 0 && std::isfinite(value); }
-inline bool isSigmaPerKilometre(double value) { return value >= 0 && std::isfinite(value); }
 // What the error box says of an accuracy that is a number but not positive.
 inline constexpr std::string_view notPositiveSigma = "СКП измерений должна быть положительным числом.";
 

@@ -4,14 +4,11 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 #include <exception>
 
-#include "shell/traverse_accuracy_dialog.h"
 #include "shell/user_dialogs.h"
 #include "survey/command_runner.h"
 
@@ -44,14 +41,6 @@ std::variant<traverse::TraverseState, std::string> replayed(survey::TaskPicture 
 }  // namespace
 
 TraverseWindow::TraverseWindow(QWidget* parent) : shell::TaskWindow(traverse::form(), {}, parent) {
-    // The window has no fields for the accuracy of its measurements, which its least-squares adjustment
-    // takes: the options menu sets it.
-    QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("optionsMenu"));
-    options->addSeparator();
-    QAction* accuracy = options->addAction(QStringLiteral("Точность измерений в ходе..."));
-    accuracy->setObjectName(QStringLiteral("traverseAccuracyOption"));
-    connect(accuracy, &QAction::triggered, this,
-            [this] { shell::openTraverseAccuracyDialog(this, decimalSeparator()); });
     showTraverse();
 }
 

@@ -127,7 +127,7 @@ TEST(TaskFile, KeepsTheTraverseAccuracyAfterTheFields) {
     EXPECT_EQ(plain.find("sigma"), std::string::npos);
     const auto readPlain = readTaskFile(plain, traverseShape);
     ASSERT_TRUE(std::holds_alternative<TaskFile>(readPlain)) << std::get<std::string>(readPlain);
-    EXPECT_EQ(std::get<TaskFile>(readPlain).traverseAccuracy, std::nullopt);
+    EXPECT_FALSE(std::get<TaskFile>(readPlain).keepsValues("traverseAccuracy"));
 
     const struct {
         survey::TraverseAccuracy accuracy;
@@ -140,12 +140,14 @@ TEST(TaskFile, KeepsTheTraverseAccuracyAfterTheFields) {
     };
     for (const auto& c : cases) {
         saved.options.angles = c.angles;
-        saved.traverseAccuracy = c.accuracy;
+        saved.options.traverseAccuracy = c.accuracy;
+        saved.valuesKept = {"traverseAccuracy"};
         const std::string text = textOf(saved);
         EXPECT_TRUE(text.ends_with(c.ending)) << text;
         const auto read = readTaskFile(text, traverseShape);
         ASSERT_TRUE(std::holds_alternative<TaskFile>(read)) << std::get<std::string>(read);
-        EXPECT_EQ(std::get<TaskFile>(read).traverseAccuracy, c.accuracy);
+        EXPECT_TRUE(std::get<TaskFile>(read).keepsValues("traverseAccuracy"));
+        EXPECT_EQ(std::get<TaskFile>(read).options.traverseAccuracy, c.accuracy);
         EXPECT_EQ(std::get<TaskFile>(read).fields, saved.fields);
     }
 }
@@ -184,7 +186,7 @@ TEST(TaskFile, ABadTraverseAccuracySaysWhichMember) {
         "{\"format\": \"geotasks-task\", \"version\": 1, \"task\": \"resection\", \"fields\": {}, \"sigma_angle\": 0}",
         resection);
     ASSERT_TRUE(std::holds_alternative<TaskFile>(other)) << std::get<std::string>(other);
-    EXPECT_EQ(std::get<TaskFile>(other).traverseAccuracy, std::nullopt);
+    EXPECT_FALSE(std::get<TaskFile>(other).keepsValues("traverseAccuracy"));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/option_values_dialog.h"
 #include "shell/plan_window.h"
 #include "shell/program_options.h"
 #include "shell/report_panel.h"
-#include "shell/traverse_accuracy_dialog.h"
 #include "survey/option_table.h"
 #include "window_test_support.h"
 #include "task_windows/resection_window.h"
@@ -174,7 +174,7 @@ TEST_F(RussianMessages, TheAccuracyDialogNamesItsField) {
     ASSERT_TRUE(showActive(traverse));
     setRussian(true);
     trigger(traverse, QStringLiteral("traverseAccuracyOption"));
-    auto* dialog = traverse.findChild<shell::TraverseAccuracyDialog*>();
+    auto* dialog = traverse.findChild<shell::OptionValuesDialog*>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     typeInto(*dialog, QStringLiteral("sigmaDistanceAField"), QStringLiteral("2.5"));

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/option_values_dialog.h"
 #include "shell/program_options.h"
-#include "shell/traverse_accuracy_dialog.h"
 #include "survey/option_table.h"
 #include "window_test_support.h"
 #include "task_windows/resection_window.h"
@@ -45,9 +45,9 @@ protected:
     }
 
     // Opens the dialog from the window's menu and waits until it is the active window.
-    shell::TraverseAccuracyDialog* openDialog() {
+    shell::OptionValuesDialog* openDialog() {
         trigger(window, QStringLiteral("traverseAccuracyOption"));
-        for (auto* dialog : window.findChildren<shell::TraverseAccuracyDialog*>()) {
+        for (auto* dialog : window.findChildren<shell::OptionValuesDialog*>()) {
             if (!dialog->isVisible()) continue;  // one closed before, not yet deleted
             if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
                 ADD_FAILURE() << "the dialog did not become active";
@@ -71,7 +71,7 @@ TEST_F(TraverseAccuracy, TheMenuItemsDialogSetsAndRemembersTheAccuracy) {
     const task_windows::ResectionWindow resection;
     EXPECT_EQ(resection.findChild<QAction*>(QStringLiteral("traverseAccuracyOption")), nullptr);
 
-    shell::TraverseAccuracyDialog* dialog = openDialog();
+    shell::OptionValuesDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Точность измерений в ходе"));
     EXPECT_TRUE(dialog->isModal());
@@ -145,7 +145,7 @@ TEST_F(TraverseAccuracy, ABadFieldIsRefusedAndTheDialogStaysOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.text);
         dialogs.errors.clear();
-        shell::TraverseAccuracyDialog* dialog = openDialog();
+        shell::OptionValuesDialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         for (const char* field : {"sigmaAngleField", "sigmaDistanceAField", "sigmaDistanceBField"})
             typeInto(*dialog, QString::fromLatin1(field), QStringLiteral("7"));
@@ -166,7 +166,7 @@ TEST_F(TraverseAccuracy, ABadFieldIsRefusedAndTheDialogStaysOpen) {
 // Tab goes through the fields and buttons as they stand; Enter in a field is ОК, Escape is Отмена.
 TEST_F(TraverseAccuracy, TheKeyboardWorksTheDialog) {
     ASSERT_TRUE(showActive(window));
-    shell::TraverseAccuracyDialog* dialog = openDialog();
+    shell::OptionValuesDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     const QStringList order{"sigmaAngleField", "sigmaDistanceAField", "sigmaDistanceBField", "okButton", "cancelButton",
                             "sigmaAngleField"};
