@@ -96,12 +96,12 @@ const std::array<Argument, 7> leadingArguments{{
     // A task file is read before the rest of the arguments: it gives the task.
     {"task-file", Takes::file, "--task-file F",
      "run the task, choices and field texts saved in the task file F (.gtask); TASK, when given,\n"
-     "must be the file's; options and CONTROL=TEXT given here override the file's",
+     "must be the file's; options and FIELD=TEXT given here override the file's",
      [](Request&, const std::string&) {}},
     {"batch", Takes::file, "--batch F",
-     "run one problem per line of the CSV file F (- for standard input): a header line names\n"
-     "controls and the choices {choices}; prints one JSON\n"
-     "object per row, {\"row\": N, ...} with the keys of --json",
+     "run one problem per line of the CSV file F (- for standard input): a header line names fields\n"
+     "(by key or control name) and the choices {choices}; prints one\n"
+     "JSON object per row, {\"row\": N, ...} with the keys of --json",
      [](Request& request, const std::string& value) { request.batch = value; }},
     {"json", Takes::nothing, "--json",
      "print one JSON object instead of the report text; its last key, result, holds the\n"
@@ -118,7 +118,7 @@ const std::array<Argument, 7> leadingArguments{{
 }};
 const std::array<Argument, 3> trailingArguments{{
     {"fields", Takes::nothing, "--fields",
-     "list the task's fields (control name, what it holds, sample text) and exit",
+     "list the task's fields (control name, key, what it holds, sample text) and exit",
      [](Request& request, const std::string&) { request.listFields = true; }},
     {"help", Takes::nothing, "--help", "", [](Request& request, const std::string&) { request.help = true; }},
     // Read only as the first argument.
@@ -173,11 +173,6 @@ bool setOption(Request& request, const survey::ProgramOption& option, const surv
     }
     request.optionsGiven.push_back(part != nullptr ? part->cliFlag : option.onOff()->cliFlag);
     return true;
-}
-
-bool hasField(const tasks::TaskEntry& task, std::string_view control) {
-    return std::ranges::any_of(task.fields(),
-                               [control](const survey::FieldDesign& field) { return field.control == control; });
 }
 
 // The choice that an option of the task sets: --FLAG for a flag's value, --NAME=VALUE for the others.
@@ -322,12 +317,13 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
         const std::size_t equals = argument.find('=');
         if (equals == std::string::npos)
             throw UsageError("unexpected argument '" + argument + "'", "лишний аргумент " + survey::quoted(argument));
-        const std::string control = argument.substr(0, equals);
-        if (!hasField(*request.task, control))
-            throw UsageError("unknown control '" + control + "' for task " + std::string(request.task->name()),
-                             "неизвестное поле " + survey::quoted(control) + " для задачи " +
+        const std::string name = argument.substr(0, equals);
+        const survey::FieldDesign* field = survey::findField(request.task->fields(), name);
+        if (field == nullptr)
+            throw UsageError("unknown control '" + name + "' for task " + std::string(request.task->name()),
+                             "неизвестное поле " + survey::quoted(name) + " для задачи " +
                                  std::string(request.task->name()));
-        request.texts.emplace_back(control, argument.substr(equals + 1));
+        request.texts.emplace_back(field->control, argument.substr(equals + 1));
     }
     if (!request.planOptionGiven.empty() && request.plan.path.empty())
         throw UsageError("--" + std::string(request.planOptionGiven) + " is for --plot, which is not given",
@@ -339,16 +335,16 @@ Request parseArguments(const std::vector<std::string>& arguments, const tasks::T
 }
 
 void printUsage(std::ostream& out) {
-    out << "usage: geotasks-cli TASK [OPTION...] [CONTROL=TEXT...]\n"
-           "       geotasks-cli [TASK] --task-file FILE [OPTION...] [CONTROL=TEXT...]\n"
-           "       geotasks-cli TASK --batch FILE|- [OPTION...] [CONTROL=TEXT...]\n";
+    out << "usage: geotasks-cli TASK [OPTION...] [FIELD=TEXT...]\n"
+           "       geotasks-cli [TASK] --task-file FILE [OPTION...] [FIELD=TEXT...]\n"
+           "       geotasks-cli TASK --batch FILE|- [OPTION...] [FIELD=TEXT...]\n";
     std::string taskNames;
     for (const tasks::TaskEntry& task : tasks::taskList())
         taskNames += (taskNames.empty() ? "" : " | ") + std::string(task.name());
     printRow(out, "TASK", taskNames);
-    printRow(out, "CONTROL=TEXT",
-             "set the window field named CONTROL (its control name, e.g. Edit4=67,663) before the command;\n"
-             "fields not named keep the window's sample texts");
+    printRow(out, "FIELD=TEXT",
+             "set the window field named FIELD before the command: by its key or by its control name\n"
+             "(alpha=67,663 or Edit4=67,663; see --fields); fields not named keep the window's sample texts");
     for (const Argument& argument : leadingArguments) printArgument(out, argument);
     for (const survey::ProgramOption& option : survey::programOptions())
         if (option.task.empty())

@@ -36,6 +36,7 @@ struct Request {
     // values, the flag of each part given); a task file's own are taken for the others.
     survey::TaskOptions options;
     std::vector<std::string_view> optionsGiven;
+    // The field texts given, by control name (a field named by its key included), in the order given.
     std::vector<std::pair<std::string, std::string>> texts;
     std::optional<std::string> separator;
     std::optional<std::string> batch;

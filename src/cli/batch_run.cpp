@@ -21,7 +21,8 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // write per row.
 constexpr std::size_t outputPiece = 64 * 1024;
 
-// A column of the table: a field of the window or one of the task's choices.
+// A column of the table: a field of the window, by its control name whichever of its names the header gives,
+// or one of the task's choices.
 struct Column {
     std::string name;
     bool isChoice = false;
@@ -63,17 +64,18 @@ std::vector<Column> readHeader(std::string_view line, formats::FieldSeparator se
     if (names->size() > 1 && names->back().empty()) names->pop_back();
     std::vector<Column> columns;
     for (const std::string& name : *names) {
-        const bool isField = std::ranges::any_of(
-            task.fields(), [&](const survey::FieldDesign& field) { return field.control == name; });
+        const survey::FieldDesign* field = survey::findField(task.fields(), name);
         const bool isChoice = survey::findChoice(task.choices(), name) != nullptr;
-        if (!isField && !isChoice)
+        if (field == nullptr && !isChoice)
             throw HeaderError{{"unknown column '" + shownName(name) + "' for task " + std::string(task.name()),
                                "неизвестный столбец " + survey::quoted(shownName(name)) + " для задачи " +
                                    std::string(task.name())}};
-        if (std::any_of(columns.begin(), columns.end(), [&](const Column& column) { return column.name == name; }))
+        // A field named once by its key and once by its control name appears twice as well.
+        const std::string column = field != nullptr ? std::string(field->control) : name;
+        if (std::any_of(columns.begin(), columns.end(), [&](const Column& known) { return known.name == column; }))
             throw HeaderError{{"column '" + shownName(name) + "' appears twice",
                                "столбец " + survey::quoted(shownName(name)) + " повторяется"}};
-        columns.push_back({name, isChoice});
+        columns.push_back({column, isChoice});
     }
     return columns;
 }

@@ -77,7 +77,7 @@ void printJson(const tasks::TaskEntry& task, const survey::TaskPicture& picture,
 
 void printFields(const tasks::TaskEntry& task, std::ostream& out) {
     for (const survey::FieldDesign& field : task.fields())
-        out << field.control << '\t' << field.meaning << "\t\"" << field.sample << "\"\n";
+        out << field.control << '\t' << field.key << '\t' << field.meaning << "\t\"" << field.sample << "\"\n";
 }
 
 void printReport(const survey::TaskPicture& picture, const std::optional<std::string>& error, std::ostream& out,

@@ -21,7 +21,7 @@ void writeRunJson(formats::JsonWriter& json, const tasks::TaskEntry& task, const
 void printJson(const tasks::TaskEntry& task, const survey::TaskPicture& picture, const std::optional<std::string>& error,
                std::ostream& out);
 
-// The task's fields, one line each: control name, what it holds, sample text.
+// The task's fields, one line each: control name, key, what it holds, sample text.
 void printFields(const tasks::TaskEntry& task, std::ostream& out);
 
 // The report lines on `out`; the messages and the error on `err`.

@@ -10,10 +10,17 @@ namespace {
 // What a task file of the task may hold; the field names are kept for the life of the program.
 formats::TaskFileShape shapeOf(const tasks::TaskEntry& task) {
     static std::vector<std::vector<std::string_view>> controlLists(tasks::taskList().size());
-    std::vector<std::string_view>& controls = controlLists[std::size_t(tasks::indexOf(task))];
-    if (controls.empty())
-        for (const survey::FieldDesign& field : task.fields()) controls.push_back(field.control);
-    return {.task = task.name(), .controls = controls, .choices = task.choices()};
+    static std::vector<std::vector<std::string_view>> keyLists(tasks::taskList().size());
+    const std::size_t index = std::size_t(tasks::indexOf(task));
+    std::vector<std::string_view>& controls = controlLists[index];
+    std::vector<std::string_view>& keys = keyLists[index];
+    if (controls.empty()) {
+        for (const survey::FieldDesign& field : task.fields()) {
+            controls.push_back(field.control);
+            keys.push_back(field.key);
+        }
+    }
+    return {.task = task.name(), .controls = controls, .choices = task.choices(), .keys = keys};
 }
 
 }  // namespace

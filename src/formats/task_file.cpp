@@ -28,8 +28,12 @@ bool isLongWholeNumber(std::string_view text) {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool contains(std::span<const std::string_view> names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// The control of the field that the name names, by its control name or its key; nothing for another name.
+std::optional<std::string_view> fieldControl(const TaskFileShape& shape, std::string_view name) {
+    if (std::find(shape.controls.begin(), shape.controls.end(), name) != shape.controls.end()) return name;
+    const auto key = std::find(shape.keys.begin(), shape.keys.end(), name);
+    if (key == shape.keys.end()) return std::nullopt;
+    return shape.controls[std::size_t(key - shape.keys.begin())];
 }
 
 // A JSON number in the range; nothing for another value, or a number beyond a double's range.
@@ -196,13 +200,14 @@ std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const Ta
 
     const JsonValue* fields = root.member("fields");
     if (fields == nullptr || !fields->isObject()) return std::string("нет текстов полей (\"fields\")");
-    for (const auto& [control, value] : *fields->object()) {
-        if (!contains(shape.controls, control)) return "неизвестное поле «" + control + "»";
+    for (const auto& [name, value] : *fields->object()) {
+        const std::optional<std::string_view> control = fieldControl(shape, name);
+        if (!control) return "неизвестное поле «" + name + "»";
         if (value.string() == nullptr)
-            return "текст поля «" + control + "» — " + std::string(value.kindName()) + ", а не строка";
+            return "текст поля «" + name + "» — " + std::string(value.kindName()) + ", а не строка";
         if (utf16Length(*value.string()) > longestFieldText)
-            return "текст поля «" + control + "» длиннее " + std::to_string(longestFieldText) + " знаков";
-        file.fields.emplace_back(control, *value.string());
+            return "текст поля «" + name + "» длиннее " + std::to_string(longestFieldText) + " знаков";
+        file.fields.emplace_back(*control, *value.string());
     }
 
     // An option of another task has no members in this task's file: any of the same name is an unknown

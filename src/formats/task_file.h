@@ -42,11 +42,13 @@ struct TaskFile {
 // "sigma_distance": [5, 5]).
 std::string taskFileText(const TaskFile& file, std::span<const survey::Choice> choices);
 
-// What a task window or the CLI accepts in a file for its task.
+// What a task window or the CLI accepts in a file for its task: its fields by control name, or by key, the
+// key of controls[i] being keys[i].
 struct TaskFileShape {
     std::string_view task;
     std::span<const std::string_view> controls;
     std::span<const survey::Choice> choices;
+    std::span<const std::string_view> keys = {};
 };
 
 // The most characters (UTF-16 units, as a window's field counts them) a field's text may have.
@@ -56,8 +58,9 @@ inline constexpr std::size_t longestFieldText = 32767;
 std::string_view withoutByteOrderMark(std::string_view text);
 
 // Reads a task file for the given task. The error text says what is wrong and where (the JSON line and
-// column, the member, the control). A UTF-8 byte-order mark before the text is skipped. An option of one
-// task (the traverse's accuracy) is read from that task's file only.
+// column, the member, the control). A field named by its key is read as named by its control name. A UTF-8
+// byte-order mark before the text is skipped. An option of one task (the traverse's accuracy) is read from that
+// task's file only.
 std::variant<TaskFile, std::string> readTaskFile(std::string_view text, const TaskFileShape& shape);
 
 // Reads a task file for whichever task it names: `shapeOf` gives what a task this program knows accepts,

@@ -51,7 +51,10 @@ QString taskNotOpened(const QString& path, const std::string& reason) {
 
 TaskFileCommands::TaskFileCommands(TaskWindow& window, const survey::Form& form, StationCompletion& stations)
     : window_(window), form_(form), stations_(stations) {
-    for (const survey::FieldDesign& field : survey::listedFields(form_)) listedControls_.push_back(field.control);
+    for (const survey::FieldDesign& field : survey::listedFields(form_)) {
+        listedControls_.push_back(field.control);
+        listedKeys_.push_back(field.key);
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> TaskFileCommands::choices() const {
@@ -100,7 +103,7 @@ std::variant<TaskWindow::ShowChoices, std::string> TaskFileCommands::readChoices
 }
 
 formats::TaskFileShape TaskFileCommands::shape() const {
-    return {.task = form_.taskName, .controls = listedControls_, .choices = form_.choices};
+    return {.task = form_.taskName, .controls = listedControls_, .choices = form_.choices, .keys = listedKeys_};
 }
 
 void TaskFileCommands::chooseFileToSave() {

@@ -46,8 +46,9 @@ private:
     TaskWindow& window_;
     const survey::Form& form_;
     StationCompletion& stations_;
-    // The names of the listed fields, which a task file holds.
+    // The names of the listed fields, which a task file holds, and their keys, which it may hold instead.
     std::vector<std::string_view> listedControls_;
+    std::vector<std::string_view> listedKeys_;
     QString path_;
 };
 

@@ -12,8 +12,16 @@ std::vector<FieldDesign> listedFields(const Form& form) {
     std::vector<FieldDesign> fields;
     fields.reserve(listed.size());
     for (const Control* control : listed)
-        fields.push_back({control->name, control->field.meaning, control->text, control->field.title});
+        fields.push_back({control->name, control->field.meaning, control->text, control->field.title,
+                          control->field.key});
     return fields;
+}
+
+const FieldDesign* findField(std::span<const FieldDesign> fields, std::string_view name) {
+    const auto found = std::ranges::find_if(fields, [name](const FieldDesign& field) {
+        return field.control == name || (!field.key.empty() && field.key == name);
+    });
+    return found == fields.end() ? nullptr : &*found;
 }
 
 bool hasAngleFields(const Form& form) {

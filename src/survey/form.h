@@ -83,10 +83,13 @@ enum Look : std::uint8_t {
                          // while angles are typed and printed so
 };
 
-// A field's two names: what it holds, in the words the field list gives ("angle alpha at P from A to B,
-// degrees"), and its short Russian name as the window shows it to the user, by which Russian messages name it
-// ("Угол альфа"; Greek letters spelt out, as messages hold only what Windows-1251 holds).
+// A field's names besides its control name: its key, the readable name the CLI, batch headers and task files
+// take as well as the control name ("alpha"; the README gives the scheme); what it holds, in the words the
+// field list gives ("angle alpha at P from A to B, degrees"); and its short Russian name as the window shows it
+// to the user, by which Russian messages name it ("Угол альфа"; Greek letters spelt out, as messages hold only
+// what Windows-1251 holds).
 struct FieldNames {
+    std::string_view key;
     std::string_view meaning;
     std::string_view title;
 };
@@ -147,16 +150,20 @@ struct Form {
 };
 
 // One input field of a task window as the field list gives it: its name, what it holds, its sample text;
-// and its name in Russian messages.
+// its name in Russian messages, and its key.
 struct FieldDesign {
     std::string_view control;
     std::string_view meaning;
     std::string_view sample;
     std::string_view title = {};
+    std::string_view key = {};
 };
 
 // The form's fields in the order of the field list.
 std::vector<FieldDesign> listedFields(const Form& form);
+
+// The field named by its control name or by its key; nothing when no field has that name.
+const FieldDesign* findField(std::span<const FieldDesign> fields, std::string_view name);
 
 // Whether any field of the form holds an angle, so that its texts depend on the angle format.
 bool hasAngleFields(const Form& form);

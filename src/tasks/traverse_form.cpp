@@ -23,7 +23,7 @@ constexpr int nameWidth = 73;
 constexpr int numberWidth = 61;
 constexpr int editHeight = 21;
 
-// name, kind, {left, top, width, height}, text, {meaning, title}, field list position, tab position, parent, look,
+// name, kind, {left, top, width, height}, text, {key, meaning, title}, field list position, tab position, parent, look,
 // command
 constexpr std::array classAndKnownPoints{
     // The traverse class: shape, relative error and network kind.
@@ -53,20 +53,21 @@ constexpr std::array classAndKnownPoints{
 
     Control{"Label4", label, {0, 48}, "Направл с"},
     Control{startDirectionName, edit, {60, 44, nameWidth, editHeight}, "Кут",
-            {"start-direction point: name", "Пункт начального направления"}, 1, 13},
+            {"start_dir.name", "start-direction point: name", "Пункт начального направления"}, 1, 13},
     Control{startDirectionX, edit, {528, 44, numberWidth, editHeight}, "4624395,3",
-            {"start-direction point: X, metres", "X пункта начального направления"}, 2, 14},
+            {"start_dir.x", "start-direction point: X, metres", "X пункта начального направления"}, 2, 14},
     Control{startDirectionY, edit, {592, 44, numberWidth, editHeight}, "8622924,7",
-            {"start-direction point: Y, metres", "Y пункта начального направления"}, 3, 15},
+            {"start_dir.y", "start-direction point: Y, metres", "Y пункта начального направления"}, 3, 15},
     Control{"Label1", label, {0, 72}, "Начальный"},
     Control{initialName, edit, {60, 68, nameWidth, editHeight}, "Чевруй",
-            {"initial point: name", "Начальный пункт"}, 4, 16},
+            {"start.name", "initial point: name", "Начальный пункт"}, 4, 16},
     Control{initialAngle, edit, {136, 68, numberWidth, editHeight}, "105,579",
-            {"angle at the initial point, degrees", "Направление на начальном пункте"}, 5, 17, {}, survey::angleField},
+            {"start.angle", "angle at the initial point, degrees", "Направление на начальном пункте"}, 5, 17, {},
+            survey::angleField},
     Control{initialX, edit, {528, 68, numberWidth, editHeight}, "4624007,2",
-            {"initial point: X, metres", "X начального пункта"}, 6, 18},
+            {"start.x", "initial point: X, metres", "X начального пункта"}, 6, 18},
     Control{initialY, edit, {592, 68, numberWidth, editHeight}, "8622003,1",
-            {"initial point: Y, metres", "Y начального пункта"}, 7, 19},
+            {"start.y", "initial point: Y, metres", "Y начального пункта"}, 7, 19},
 };
 
 // The rows of the intermediate points come between these and the known points; they take the tab
@@ -77,22 +78,26 @@ constexpr int firstRowListed = 16;
 constexpr std::array endGroupAndReport{
     // The end group, below the last revealed row.
     Control{"Label31", label, {0, 95}, "Конечный"},
-    Control{endName, edit, {60, 91, nameWidth, editHeight}, "Бровня", {"end point: name", "Конечный пункт"}, 8, 81},
+    Control{endName, edit, {60, 91, nameWidth, editHeight}, "Бровня",
+            {"end.name", "end point: name", "Конечный пункт"}, 8, 81},
     Control{endAngle, edit, {136, 92, numberWidth, editHeight}, "269,984",
-            {"angle at the end point, degrees", "Направление на конечном пункте"}, 9, 82, {}, survey::angleField},
+            {"end.angle", "angle at the end point, degrees", "Направление на конечном пункте"}, 9, 82, {},
+            survey::angleField},
     Control{endX, edit, {528, 91, numberWidth, editHeight}, "4612006,9",
-            {"end point: X, metres", "X конечного пункта"}, 10, 83},
+            {"end.x", "end point: X, metres", "X конечного пункта"}, 10, 83},
     Control{endY, edit, {592, 91, numberWidth, editHeight}, "8628002",
-            {"end point: Y, metres", "Y конечного пункта"}, 11, 84},
+            {"end.y", "end point: Y, metres", "Y конечного пункта"}, 11, 84},
     Control{lastLeg, edit, {200, 80, numberWidth, editHeight}, "5500,1",
-            {"last leg, from the last added point to the end point, metres", "Расстояние до конечного пункта"}, 12, 80},
+            {"end.leg", "last leg, from the last added point to the end point, metres",
+             "Расстояние до конечного пункта"},
+            12, 80},
     Control{"Label32", label, {0, 120}, "Направл на"},
     Control{endDirectionName, edit, {60, 116, nameWidth, editHeight}, "Пахта",
-            {"end-direction point: name", "Пункт конечного направления"}, 13, 85},
+            {"end_dir.name", "end-direction point: name", "Пункт конечного направления"}, 13, 85},
     Control{endDirectionX, edit, {528, 116, numberWidth, editHeight}, "4612004,1",
-            {"end-direction point: X, metres", "X пункта конечного направления"}, 14, 86},
+            {"end_dir.x", "end-direction point: X, metres", "X пункта конечного направления"}, 14, 86},
     Control{endDirectionY, edit, {592, 116, numberWidth, editHeight}, "8627002,0",
-            {"end-direction point: Y, metres", "Y пункта конечного направления"}, 15, 87},
+            {"end_dir.y", "end-direction point: Y, metres", "Y пункта конечного направления"}, 15, 87},
 
     Control{"Memo1", report, {0, 372, 657, 129}, "", {}, 0, 88},
     // The traverse lists, kept in hidden list boxes as the window's state.
@@ -141,16 +146,19 @@ std::vector<Control> allControls() {
                             {}, survey::hidden});
         controls.push_back({row.name, edit, {row.namePlace.left, row.namePlace.top, nameWidth, editHeight},
                             row.nameSample,
-                            {text("row " + number + ": name of point " + number), text("Пункт №" + number)},
+                            {text("rows." + number + ".name"), text("row " + number + ": name of point " + number),
+                             text("Пункт №" + number)},
                             listed, tab + 1, {}, survey::hidden});
         controls.push_back({row.angle, edit, {row.anglePlace.left, row.anglePlace.top, numberWidth, editHeight},
                             row.angleSample,
-                            {text("row " + number + ": angle at point " + number + ", degrees"),
+                            {text("rows." + number + ".angle"),
+                             text("row " + number + ": angle at point " + number + ", degrees"),
                              text("Направление на пункте №" + number)},
                             listed + 1, tab + 2, {}, survey::hidden | survey::angleField});
         controls.push_back({row.leg, edit, {row.legPlace.left, row.legPlace.top, numberWidth, editHeight},
                             row.legSample,
-                            {text("row " + number + ": leg from " + previous + " to point " + number + ", metres"),
+                            {text("rows." + number + ".leg"),
+                             text("row " + number + ": leg from " + previous + " to point " + number + ", metres"),
                              text("Расстояние до пункта №" + number)},
                             listed + 2, tab, {}, survey::hidden});
     }

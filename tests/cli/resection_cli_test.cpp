@@ -91,7 +91,7 @@ TEST(ResectionCli, HelpAndFieldList) {
     EXPECT_EQ(result.exitCode, 0);
     const auto rows = lines(result.out);
     ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[0], "Edit1\tstation A: name\t\"Анташи \"");
+    EXPECT_EQ(rows[0], "Edit1\ta.name\tstation A: name\t\"Анташи \"");
 }
 
 }  // namespace
