@@ -10,12 +10,13 @@
 
 namespace testing_support {
 
-// A fresh forward and combined intersection window with the given mode checked.
+// A fresh forward and combined intersection window with the given mode checked. (Set as a fresh window's
+// choice: selecting the mode afterwards would be a visible effect, which raises any fault still pending.)
 inline survey::TaskPicture intersectionPicture(std::string separator,
                                                tasks::intersection::Mode mode = tasks::intersection::Mode::forward) {
-    survey::TaskPicture picture = tasks::newPicture(tasks::intersection::entry, std::move(separator));
-    tasks::intersection::selectMode(picture, mode);
-    return picture;
+    const bool combined = mode == tasks::intersection::Mode::combined;
+    return tasks::newPicture(tasks::intersection::entry, {{"mode", combined ? "combined" : "forward"}},
+                             std::move(separator));
 }
 
 }  // namespace testing_support
